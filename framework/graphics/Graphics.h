@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "graphics/Color.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
+
+class Picture;
+class QPainter;
+class QPaintDevice;
+
+// A drawing context: a canvas's while it paints, or the canvas's own layer
+// when asked for outside Paint.
+class Graphics : public Object {
+public:
+    // Draws onto the device for as long as this object lives.
+    explicit Graphics(QPaintDevice& device);
+    ~Graphics() override;
+
+    static const ClassRecord& StaticClassInfo();
+    const ClassRecord& ClassInfo() const override { return StaticClassInfo(); }
+
+    Color ForeColor() const { return foreColor_; }
+    void SetForeColor(Color color) { foreColor_ = color; }
+    int64_t Width() const;
+    int64_t Height() const;
+
+    // The source rectangle of the picture scaled into the destination
+    // rectangle, each axis on its own.
+    void DrawPicture(const Ref<Picture>& picture, int64_t x, int64_t y, int64_t width, int64_t height,
+        int64_t sourceX, int64_t sourceY, int64_t sourceWidth, int64_t sourceHeight);
+    // The outline of the oval inscribed in the rectangle.
+    void DrawOval(int64_t x, int64_t y, int64_t width, int64_t height);
+    void DrawLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+
+private:
+    std::unique_ptr<QPainter> painter_;
+    QPaintDevice& device_;
+    Color foreColor_ {};
+};

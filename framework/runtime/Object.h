@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+class ClassRecord;
+
+// Every framework and program object is reference-counted. Objects are made
+// through RuntimeNewObject (or MakeRef for framework internals) and held
+// through Ref<T>; the last release runs the class's finalisers and frees it.
+class Object {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    void AddReference() const noexcept;
+    void ReleaseReference() const noexcept;
+    int ReferenceCount() const noexcept { return references_; }
+
+    // The record of the object's own (most derived) class.
+    virtual const ClassRecord& ClassInfo() const;
+    static const ClassRecord& StaticClassInfo();
+
+    // Shared cell that weak references watch; it is cleared when the object dies.
+    std::shared_ptr<const Object*> WeakAnchor() const;
+
+protected:
+    Object() = default;
+
+private:
+    void RunFinalizers() noexcept;
+
+    mutable int references_ = 0;
+    mutable std::shared_ptr<const Object*> weakAnchor_;
+};

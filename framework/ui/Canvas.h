@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "graphics/Rect.h"
+#include "runtime/Array.h"
+#include "runtime/EventSlot.h"
+#include "ui/RectControl.h"
+
+class Graphics;
+class Picture;
+class CanvasWidget;
+
+// A control the program draws on: a backdrop picture, a drawing context for
+// drawing outside Paint (what it draws stays until Refresh), and the Open,
+// Paint and MouseDown events.
+class Canvas : public RectControl {
+public:
+    Canvas();
+    ~Canvas() override;
+
+    static const ClassRecord& StaticClassInfo();
+    const ClassRecord& ClassInfo() const override { return StaticClassInfo(); }
+
+    Ref<Picture> Backdrop() const { return backdrop_; }
+    // Setting it repaints the canvas without being asked.
+    void SetBackdrop(Ref<Picture> picture);
+    // Draws straight onto the canvas; its colour carries over between calls.
+    Ref<::Graphics> Graphics();
+    // Wipes what was drawn through Graphics() and repaints.
+    void Refresh(bool immediately = true) override;
+
+    EventSlot<void(Ref<Canvas>)> Open;
+    EventSlot<void(Ref<Canvas>, Ref<::Graphics>, Ref<Array<Rect>>)> Paint;
+    EventSlot<bool(Ref<Canvas>, int64_t, int64_t)> MouseDown;
+
+    void RaiseOpen() override;
+
+protected:
+    QWidget* CreateNativeWidget(QWidget* parent) override;
+
+private:
+    friend class CanvasWidget;
+    Ref<Picture> backdrop_;
+    Ref<::Graphics> overlayGraphics_;
+};

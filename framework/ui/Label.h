@@ -1,0 +1,26 @@
+#pragma once
+
+#include "graphics/Color.h"
+#include "ui/RectControl.h"
+
+class Label : public RectControl {
+public:
+    static const ClassRecord& StaticClassInfo();
+    const ClassRecord& ClassInfo() const override { return StaticClassInfo(); }
+
+    const std::string& Text() const { return text_; }
+    // Each CR of the text shows as a line break.
+    void SetText(std::string text);
+    bool MultiLine() const { return multiLine_; }
+    void SetMultiLine(bool multiLine);
+    Color TextColor() const { return textColor_; }
+    void SetTextColor(Color color);
+
+protected:
+    QWidget* CreateNativeWidget(QWidget* parent) override;
+
+private:
+    std::string text_;
+    bool multiLine_ = false;
+    Color textColor_ {};
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/RectControl.h"
+
+class Listbox : public RectControl {
+public:
+    static const ClassRecord& StaticClassInfo();
+    const ClassRecord& ClassInfo() const override { return StaticClassInfo(); }
+
+    // The rows as one text, each separated from the next by a CR.
+    void SetInitialValue(const std::string& rows);
+    void AddRow(std::string row);
+    int64_t ListCount() const { return int64_t(rows_.size()); }
+    // Row `row`, counted from 0; OutOfBoundsException outside the rows.
+    const std::string& List(int64_t row) const;
+
+protected:
+    QWidget* CreateNativeWidget(QWidget* parent) override;
+
+private:
+    void ShowRows();
+    std::vector<std::string> rows_;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graphics/Color.h"
+#include "runtime/NewObject.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
+#include "ui/Control.h"
+
+class MenuBar;
+class NativeWindow;
+
+// A top-level window. Window.Constructor builds the native window and raises
+// Layout, CreateControls, the controls' Open events and the window's Open, in
+// that order, each through the handler the class's event table names.
+class Window : public Object {
+public:
+    Window();
+    ~Window() override;
+
+    static const ClassRecord& StaticClassInfo();
+    const ClassRecord& ClassInfo() const override { return StaticClassInfo(); }
+
+    void Constructor();
+    void Show();
+    void Hide();
+    void Close();
+    bool IsOpen() const;
+
+    int64_t Width() const;
+    void SetWidth(int64_t width);
+    int64_t Height() const;
+    void SetHeight(int64_t height);
+    const std::string& Title() const { return title_; }
+    void SetTitle(std::string title);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool HasBackColor() const { return hasBackColor_; }
+    void SetHasBackColor(bool hasBackColor);
+    Color BackColor() const { return backColor_; }
+    void SetBackColor(Color color);
+    bool Resizeable() const { return resizeable_; }
+    void SetResizeable(bool resizeable);
+    Ref<::MenuBar> MenuBar() const { return menuBar_; }
+    void SetMenuBar(Ref<::MenuBar> bar);
+
+    // The control registry: a new control made for this window, filed by name
+    // (and, for a member of a control array, by the Index it holds when added).
+    template <class T>
+    Ref<T> __New()
+    {
+        auto control = RuntimeNewObject<T>();
+        static_cast<Control&>(*control).AttachToWindow(*this);
+        return control;
+    }
+    void _AddControl(const std::string& name, const Ref<Control>& control);
+    Ref<Control> _ControlByName(std::string_view name) const;
+    Ref<Control> _ControlByNameIndex(std::string_view name, int64_t index) const;
+    // Every registered control, in the order it was added.
+    std::vector<Ref<Control>> Controls() const;
+
+    // Raises a window event through the handler of the class's event table.
+    void RaiseEvent(std::string_view event);
+
+    NativeWindow& Native() const { return *native_; }
+
+private:
+    struct RegisteredControl {
+        std::string name;
+        int64_t index;
+        Ref<Control> control;
+    };
+
+    std::unique_ptr<NativeWindow> native_;
+    std::vector<RegisteredControl> controls_;
+    Ref<::MenuBar> menuBar_;
+    std::string title_;
+    Color backColor_ {};
+    bool hasBackColor_ = false;
+    bool visible_ = true;
+    bool resizeable_ = true;
+    bool constructed_ = false;
+};
+
+// The live window whose class is registered under that name, or Nil.
+Ref<Window> _GetImplicitWindow(std::string_view className);
+// Every live window, oldest first.
+std::vector<Ref<Window>> RuntimeLiveWindows();
