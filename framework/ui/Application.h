@@ -3,7 +3,7 @@
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
 
-class MenuBar;
+#include "ui/MenuItem.h"
 
 // The framework's application object; the program derives its own.
 class Application : public Object {

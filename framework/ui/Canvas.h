@@ -7,8 +7,8 @@
 #include "runtime/EventSlot.h"
 #include "ui/RectControl.h"
 
-class Graphics;
-class Picture;
+#include "graphics/Graphics.h"
+#include "graphics/Picture.h"
 class CanvasWidget;
 
 // A control the program draws on: a backdrop picture, a drawing context for

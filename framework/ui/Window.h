@@ -12,7 +12,7 @@
 #include "runtime/Ref.h"
 #include "ui/Control.h"
 
-class MenuBar;
+#include "ui/MenuItem.h"
 class NativeWindow;
 
 // A top-level window. Window.Constructor builds the native window and raises
