@@ -43,11 +43,17 @@ void RuntimeInvokeProgramCode(const std::function<void()>& call)
     if (runtime.reportedUnhandledException)
         return;
     std::exception_ptr escaped;
-    if (runtime.exceptionHelper) {
-        escaped = runtime.exceptionHelper(RoutineEntry(&CallStoredFunction),
-            const_cast<void*>(static_cast<const void*>(&call)));
-    } else {
-        escaped = CallCapturingRuntimeExceptions(call);
+    // The helper lets anything but a RuntimeException through; nothing may
+    // cross the Qt event loop, so the rest is reported here all the same.
+    try {
+        if (runtime.exceptionHelper) {
+            escaped = runtime.exceptionHelper(RoutineEntry(&CallStoredFunction),
+                const_cast<void*>(static_cast<const void*>(&call)));
+        } else {
+            escaped = CallCapturingRuntimeExceptions(call);
+        }
+    } catch (...) {
+        escaped = std::current_exception();
     }
     if (escaped)
         _UnhandledException(escaped);

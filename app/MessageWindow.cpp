@@ -1,0 +1,75 @@
+#include "app/MessageWindow.h"
+
+#include "app/MessageWindowRecords.h"
+#include "layout/LayoutRecord.h"
+#include "runtime/ClassRecord.h"
+#include "runtime/NewObject.h"
+#include "window/WindowClassTable.h"
+
+Ref<MessageWindowClass> MessageWindow()
+{
+    auto window = _GetImplicitWindow("MessageWindow.MessageWindow");
+    if (!window) {
+        auto created = RuntimeNewObject<MessageWindowClass>();
+        created->Constructor();
+        window = created;
+    }
+    return Cast<MessageWindowClass>(window);
+}
+
+void MessageWindowClass::Layout()
+{
+    _SetProperties(*this, MessageWindowRecords::Window());
+}
+
+void MessageWindowClass::CreateControls()
+{
+    _CreateControls0();
+}
+
+void MessageWindowClass::_CreateControls0()
+{
+    auto label = __New<::Label>();
+    label->RectControl::Constructor();
+    _AddControl("Message", label);
+    _SetProperties(*Cast<::Label>(_ControlByName("Message")), MessageWindowRecords::Message());
+
+    auto button = __New<PushButton>();
+    button->RectControl::Constructor();
+    _AddControl("OKButton", button);
+    _SetProperties(*Cast<PushButton>(_ControlByName("OKButton")), MessageWindowRecords::OKButton());
+
+    Cast<PushButton>(_ControlByName("OKButton"))->Action.Bind(*this, &MessageWindowClass::OKButton_Action);
+}
+
+Ref<::Label> MessageWindowClass::Message()
+{
+    return Cast<::Label>(_ControlByName("Message"));
+}
+
+Ref<PushButton> MessageWindowClass::OKButton()
+{
+    return Cast<PushButton>(_ControlByName("OKButton"));
+}
+
+void MessageWindowClass::OKButton_Action(Ref<PushButton>)
+{
+    MessageWindow()->Close();
+}
+
+const ClassRecord& MessageWindowClass::StaticClassInfo()
+{
+    return RuntimeClassRecord("MessageWindow.MessageWindow", [] {
+        auto record = WindowSubclassRecord({
+            { "MessageWindow.Layout" },
+            { "MessageWindow.CreateControls" },
+            { "MessageWindow._CreateControls0", {}, "", { { "Hidden", "" } } },
+            { "MessageWindow.Message", {}, "Label" },
+            { "OKButton", {}, "PushButton" },
+            { "OKButton_Action", { "PushButton" } },
+        });
+        SetWindowEventHandler<MessageWindowClass>(record, "Layout", &MessageWindowClass::Layout);
+        SetWindowEventHandler<MessageWindowClass>(record, "CreateControls", &MessageWindowClass::CreateControls);
+        return record;
+    });
+}
