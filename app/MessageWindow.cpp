@@ -54,7 +54,7 @@ Ref<PushButton> MessageWindowClass::OKButton()
 
 void MessageWindowClass::OKButton_Action(Ref<PushButton>)
 {
-    MessageWindow()->Close();
+    ::MessageWindow()->Close();
 }
 
 const ClassRecord& MessageWindowClass::StaticClassInfo()

@@ -17,15 +17,15 @@ struct Attribute {
 
 struct MethodRecord {
     std::string name;
-    std::vector<std::string> parameterTypes;
-    std::string resultType;
-    std::vector<Attribute> attributes;
+    std::vector<std::string> parameterTypes = {};
+    std::string resultType = {};
+    std::vector<Attribute> attributes = {};
 };
 
 struct EventRecord {
     std::string name;
-    std::vector<std::string> parameterTypes;
-    std::string resultType;
+    std::vector<std::string> parameterTypes = {};
+    std::string resultType = {};
 };
 
 using PropertySetter = std::function<void(Object&, const PropertyValue&)>;
@@ -34,8 +34,8 @@ using PropertyGetter = std::function<PropertyValue(const Object&)>;
 struct PropertyRecord {
     std::string name;
     std::string typeText;
-    PropertySetter setter; // empty: the property has no effect on this platform
-    PropertyGetter getter;
+    PropertySetter setter = {}; // empty: the property has no effect on this platform
+    PropertyGetter getter = {};
 };
 
 // A declared field: its type text ("i8", "f8", "b", "s", "A1i8", ...), its
@@ -46,7 +46,7 @@ struct FieldRecord {
     std::size_t offset = 0;
     bool readable = true;
     bool writable = true;
-    std::vector<Attribute> attributes;
+    std::vector<Attribute> attributes = {};
 };
 
 // One entry of a class's event table: the event and the handler the class
