@@ -1,0 +1,178 @@
+#include "GameFixture.h"
+
+#include "app/MessageWindow.h"
+#include "game/Pictures.h"
+#include "runtime/Text.h"
+
+using GameplayTest = GameFixture;
+
+TEST_F(GameplayTest, OpenGivesThePlayingSizeAndTheStartingValues)
+{
+    EXPECT_EQ(window->Width(), 570);
+    EXPECT_EQ(window->Height(), 510);
+    for (auto field : { window->ScoreFiled(), window->TotalScoreField(), window->KaisuField(), window->HighScoreField() })
+        EXPECT_EQ(field->Text(), "0");
+    EXPECT_EQ(window->ShogoText()->Text(), "なし");
+    EXPECT_EQ(window->OdaiField()->Text(), "");
+    EXPECT_EQ((*window->OdaiString)(49), window->ListBox1()->List(49));
+    EXPECT_EQ((*window->OdaiString)(50), window->ListBox3()->List(0));
+    EXPECT_EQ(window->OdaiField()->TextFont(), "平成明朝");
+    EXPECT_EQ(window->StartButton()->TextFont(), "平成明朝");
+    EXPECT_EQ(window->StaticText3()->TextFont(), "MS 明朝");
+}
+
+TEST_F(GameplayTest, FirstPressDealsPoemsZeroToNineWithTheirPictures)
+{
+    PressStart();
+    EXPECT_EQ(window->KaisuField()->Text(), "1");
+    for (int64_t slot = 0; slot <= 9; ++slot) {
+        EXPECT_EQ((*window->FudaNum)(slot), slot);
+        EXPECT_EQ(window->FudaCanvas(slot)->Backdrop(), kCardPictureAccessors[slot]());
+    }
+    EXPECT_GE(window->OdaiNum, 0);
+    EXPECT_LE(window->OdaiNum, 9);
+    EXPECT_EQ(MessageWindowCount(), 0);
+}
+
+struct RevealCase {
+    double elapsed;
+    int64_t characters;
+    const char* timeText;
+};
+
+class PromptRevealTest : public GameFixture, public testing::WithParamInterface<RevealCase> { };
+
+TEST_P(PromptRevealTest, ShowsOneCharacterForEachWholeSecond)
+{
+    PressStart();
+    clock->Advance(GetParam().elapsed);
+    Tick();
+    EXPECT_EQ(window->OdaiField()->Text(), Left(Prompt(), GetParam().characters));
+    EXPECT_EQ(window->TimeField()->Text(), GetParam().timeText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clock, PromptRevealTest,
+    testing::Values(RevealCase { 0.6, 0, "0.6" }, RevealCase { 1.2, 1, "1.2" }, RevealCase { 5.9, 5, "5.9" },
+        RevealCase { 40.0, 40, "40" }));
+
+TEST_F(GameplayTest, RightCardDrawsACircleAndScoresByTheClock)
+{
+    PressStart();
+    clock->Advance(0.25);
+    PressCard(RightSlot());
+    EXPECT_TRUE(window->Seikai);
+    EXPECT_EQ(window->ScoreFiled()->Text(), "19");
+    EXPECT_EQ(window->TotalPoint, 19);
+    EXPECT_EQ(window->HighScoreField()->Text(), "19");
+    EXPECT_EQ(window->OdaiField()->Text(), Prompt());
+    EXPECT_FALSE(window->GameStarted);
+}
+
+TEST_F(GameplayTest, WrongCardScoresNothing)
+{
+    PlayRightRound(2.0);
+    PressStart();
+    clock->Advance(3.0);
+    PressCard(WrongSlot());
+    EXPECT_FALSE(window->Seikai);
+    EXPECT_EQ(window->ScoreFiled()->Text(), "0");
+    EXPECT_EQ(window->TotalPoint, 18);
+}
+
+TEST_F(GameplayTest, LateRightCardScoresBelowZero)
+{
+    PressStart();
+    clock->Advance(25.25);
+    PressCard(RightSlot());
+    EXPECT_EQ(window->ScoreFiled()->Text(), "-5");
+    EXPECT_EQ(window->TotalPoint, -5);
+    EXPECT_EQ(window->HighScore, 0);
+}
+
+TEST_F(GameplayTest, PressesWhileNoRoundRunsAreIgnored)
+{
+    PressCard(0);
+    EXPECT_EQ(window->TotalPoint, 0);
+    EXPECT_EQ(window->ScoreFiled()->Text(), "0");
+    PlayRightRound(1.5);
+    PressCard(RightSlot());
+    EXPECT_EQ(window->TotalPoint, 18);
+}
+
+TEST_F(GameplayTest, TenthAnsweredRoundEndsTheGame)
+{
+    for (int round = 1; round <= 10; ++round)
+        PlayRightRound(1.5);
+    EXPECT_EQ(window->Kaisu, 0);
+    EXPECT_EQ(window->TotalPoint, 0);
+    EXPECT_EQ(window->HighScore, 180);
+    EXPECT_EQ(window->shogo, "大歌聖");
+    EXPECT_EQ(window->ShogoText()->Text(), "大歌聖");
+    EXPECT_EQ(window->KaisuField()->Text(), "10");
+    EXPECT_EQ(window->OdaiField()->Text(), "");
+    for (int64_t slot = 0; slot <= 9; ++slot)
+        EXPECT_TRUE(window->FudaCanvas(slot)->Backdrop().IsNil());
+    ASSERT_EQ(MessageWindowCount(), 1);
+    EXPECT_EQ(MessageWindow()->Message()->Text(), "ゲーム終了です。\rあなたの総得点は180です。\rあなたの称号は大歌聖です。");
+
+    PressStart();
+    EXPECT_EQ(window->Kaisu, 1);
+    EXPECT_EQ((*window->FudaNum)(0), 0);
+}
+
+TEST_F(GameplayTest, UnansweredTenthRoundEndsAtTheNextPress)
+{
+    for (int round = 1; round <= 9; ++round)
+        PlayRightRound(11.0);
+    PressStart();
+    clock->Advance(3.0);
+    PressStart();
+    ASSERT_EQ(MessageWindowCount(), 1);
+    EXPECT_EQ(MessageWindow()->Message()->Text(), "ゲーム終了です。\rあなたの総得点は81です。\rあなたの称号は六歌仙です。");
+    EXPECT_EQ(window->KaisuField()->Text(), "1");
+    EXPECT_EQ(window->TotalPoint, 0);
+    EXPECT_TRUE(window->GameStarted);
+    EXPECT_EQ(window->FudaCanvas(0)->Backdrop(), kCardPictureAccessors[0]());
+}
+
+TEST_F(GameplayTest, BestTotalFollowsTheRunningTotalAndNeverFalls)
+{
+    for (int round = 1; round <= 4; ++round)
+        PlayRightRound(5.0);
+    EXPECT_EQ(window->HighScore, 60);
+    PressStart();
+    clock->Advance(25.0);
+    PressCard(RightSlot());
+    EXPECT_EQ(window->TotalPoint, 55);
+    EXPECT_EQ(window->HighScore, 60);
+    EXPECT_EQ(window->HighScoreField()->Text(), "60");
+}
+
+TEST_F(GameplayTest, MessageWindowIsReplacedNeverDoubled)
+{
+    for (int round = 1; round <= 10; ++round)
+        PlayRightRound(19.5);
+    ASSERT_EQ(MessageWindowCount(), 1);
+    for (int round = 1; round <= 10; ++round)
+        PlayRightRound(9.0);
+    EXPECT_EQ(MessageWindowCount(), 1);
+    EXPECT_EQ(MessageWindow()->Message()->Text(), "ゲーム終了です。\rあなたの総得点は110です。\rあなたの称号は大歌聖です。");
+
+    MessageWindow()->OKButton()->Push();
+    EXPECT_EQ(MessageWindowCount(), 0);
+    for (int round = 1; round <= 10; ++round)
+        PlayRightRound(20.5);
+    ASSERT_EQ(MessageWindowCount(), 1);
+    EXPECT_EQ(MessageWindow()->Message()->Text(), "ゲーム終了です。\rあなたの総得点は0です。\rあなたの称号は詠み人知らずです。");
+}
+
+TEST_F(GameplayTest, TickKeepsTheScoreFieldsInStep)
+{
+    PlayRightRound(4.5);
+    clock->Advance(3.0);
+    Tick();
+    EXPECT_EQ(window->TimeField()->Text(), "4.5");
+    EXPECT_EQ(window->ScoreFiled()->Text(), "15");
+    EXPECT_EQ(window->TotalScoreField()->Text(), "15");
+    EXPECT_EQ(window->OdaiField()->Text(), Prompt());
+}
