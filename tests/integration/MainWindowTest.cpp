@@ -1,0 +1,139 @@
+#include "GameFixture.h"
+
+#include <QMainWindow>
+#include <QTest>
+#include <QWidget>
+
+#include "app/MenuBar1.h"
+#include "runtime/NewObject.h"
+#include "ui/NativeWindow.h"
+#include "window/CardCanvas.h"
+#include "window/FudaCanvas.h"
+
+using MainWindowTest = GameFixture;
+
+TEST_F(MainWindowTest, NewWindowStartsZeroedWithItsArrays)
+{
+    auto fresh = RuntimeNewObject<KarutaWindowClass>();
+    EXPECT_EQ(fresh->OdaiNum, 0);
+    EXPECT_EQ(fresh->StartTime, 0.0);
+    EXPECT_FALSE(fresh->GameStarted);
+    EXPECT_EQ(fresh->shogo, "");
+    EXPECT_EQ(fresh->FudaNum->Ubound(), 9);
+    EXPECT_EQ(fresh->OdaiString->Ubound(), 99);
+    EXPECT_EQ((*fresh->OdaiString)(99), "");
+    EXPECT_EQ(fresh->Memory->Ubound(), 15);
+    EXPECT_EQ((*fresh->Great)(9, 9), 0);
+    EXPECT_THROW((*fresh->GTO)(10, 0), OutOfBoundsException);
+}
+
+TEST_F(MainWindowTest, AccessorReturnsTheOneLiveWindow)
+{
+    EXPECT_EQ(KarutaWindow(), window);
+    EXPECT_EQ(window->MenuBar(), MenuBar1());
+}
+
+TEST_F(MainWindowTest, ClassRecordListsTheWindowsOperationsThenItsOwn)
+{
+    auto& record = KarutaWindowClass::StaticClassInfo();
+    EXPECT_EQ(&record, &window->ClassInfo());
+    EXPECT_EQ(record.classTable.size(), 36u + 58u);
+    EXPECT_EQ(record.classTable[36], "KarutaWindow.Layout");
+    EXPECT_EQ(record.classTable.back(), "Fuda");
+    EXPECT_EQ(record.methods.size(), 40u + 58u);
+    EXPECT_EQ(record.eventTable.size(), 34u);
+    EXPECT_EQ(record.fields.size(), 23u);
+    EXPECT_EQ(record.fields[22].typeText, "A2i8");
+}
+
+struct NamedControl {
+    const char* name;
+    const char* className;
+};
+
+class MainWindowControlTest : public GameFixture, public testing::WithParamInterface<NamedControl> { };
+
+TEST_P(MainWindowControlTest, FoundByNameWithItsClass)
+{
+    auto control = window->_ControlByName(GetParam().name);
+    ASSERT_FALSE(control.IsNil());
+    EXPECT_EQ(control->ClassInfo().name, GetParam().className);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, MainWindowControlTest,
+    testing::Values(NamedControl { "StaticText1", "Label" }, NamedControl { "StaticText2", "Label" },
+        NamedControl { "StaticText3", "Label" }, NamedControl { "ScoreFiled", "TextField" },
+        NamedControl { "StaticText4", "Label" }, NamedControl { "TotalScoreField", "TextField" },
+        NamedControl { "StaticText5", "Label" }, NamedControl { "TimeField", "TextField" },
+        NamedControl { "MyTimer", "KarutaWindow._wrapper_MyTimer" }, NamedControl { "Separator1", "Separator" },
+        NamedControl { "StartButton", "PushButton" }, NamedControl { "OdaiField", "TextArea" },
+        NamedControl { "ListBox1", "Listbox" }, NamedControl { "ListBox2", "Listbox" },
+        NamedControl { "ListBox3", "Listbox" }, NamedControl { "ListBox4", "Listbox" },
+        NamedControl { "StaticText6", "Label" }, NamedControl { "KaisuField", "TextField" },
+        NamedControl { "StaticText7", "Label" }, NamedControl { "StaticText8", "Label" },
+        NamedControl { "HighScoreField", "TextField" }, NamedControl { "ShogoText", "Label" },
+        NamedControl { "Separator2", "Separator" }, NamedControl { "MyField", "TextArea" },
+        NamedControl { "MyCanvas", "Canvas" }));
+
+TEST_F(MainWindowTest, SlotsAreFoundByNameAndIndex)
+{
+    for (int64_t slot = 0; slot <= 9; ++slot) {
+        auto frame = window->CardCanvas(slot);
+        auto card = window->FudaCanvas(slot);
+        ASSERT_NE(dynamic_cast<CardCanvas*>(frame.Get()), nullptr);
+        ASSERT_NE(dynamic_cast<FudaCanvas*>(card.Get()), nullptr);
+        EXPECT_EQ(frame->Index(), slot);
+        EXPECT_EQ(card->Index(), slot);
+        // The card lies wholly inside its frame.
+        EXPECT_GE(card->Left(), frame->Left());
+        EXPECT_LE(card->Left() + card->Width(), frame->Left() + frame->Width());
+        EXPECT_GE(card->Top(), frame->Top());
+        EXPECT_LE(card->Top() + card->Height(), frame->Top() + frame->Height());
+    }
+}
+
+TEST_F(MainWindowTest, MenuItemsAreFoundThroughTheWindowsMenuBar)
+{
+    EXPECT_EQ(window->FileQuit(), MenuBar1()->_Lookup("FileQuit"));
+    EXPECT_EQ(window->EditUndo()->Text(), "取り消し");
+    EXPECT_EQ(window->UntitledMenu0()->Text(), "-");
+    EXPECT_EQ(window->UntitledMenu5(), MenuBar1()->Child("UntitledMenu1")->Child("UntitledMenu5"));
+}
+
+TEST_F(MainWindowTest, ClickOnACardReachesTheHandlerWithItsSlot)
+{
+    PressStart();
+    clock->Advance(2.5);
+    auto slot = RightSlot();
+    QTest::mouseClick(window->FudaCanvas(slot)->NativeWidget(), Qt::LeftButton, {}, QPoint(30, 60));
+    EXPECT_FALSE(window->GameStarted);
+    EXPECT_EQ(window->TotalPoint, 17);
+}
+
+TEST_F(MainWindowTest, ClickOnAFrameOutsideItsCardReachesNoHandler)
+{
+    PressStart();
+    QTest::mouseClick(window->CardCanvas(RightSlot())->NativeWidget(), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(window->GameStarted);
+    EXPECT_EQ(window->ScoreFiled()->Text(), "0");
+}
+
+TEST_F(MainWindowTest, TimerTicksOnItsOwn)
+{
+    EXPECT_EQ(window->MyTimer()->Mode(), 2);
+    EXPECT_EQ(window->MyTimer()->Period(), 1000);
+    EXPECT_EQ(window->TimeField()->Text(), "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->TimeField()->Text() == "0"; }, 5000));
+}
+
+TEST_F(MainWindowTest, ScreenshotShowsBackColourSeparatorAndSlots)
+{
+    auto* top = window->Native().TopLevel();
+    QImage shot = window->Native().Content()->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.pixelColor(560, 200), QColor(255, 128, 0));
+    EXPECT_NE(shot.pixelColor(10, 250), QColor(255, 128, 0)) << "separator line at y 249";
+    auto frame = shot.pixelColor(24, 200);
+    EXPECT_GT(frame.green(), frame.red()) << "green cloth on the frame of slot 0";
+    EXPECT_NE(top, nullptr);
+}
