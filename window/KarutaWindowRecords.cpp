@@ -203,12 +203,12 @@ const RecordTemplate kSeparator {
 
 const RecordTemplate kTimer { { "Mode", "Period" }, { &kTimerValues } };
 
-Values Card(std::string_view frame)
+Values Parent(std::string_view frame)
 {
     return { { "InitialParent", std::string(frame) } };
 }
 
-Values Caption(std::string_view text, std::string_view font, bool bold)
+Values LabelText(std::string_view text, std::string_view font, bool bold)
 {
     return { { "Text", std::string(text) }, { "TextFont", std::string(font) }, { "Bold", bold } };
 }
@@ -231,16 +231,16 @@ std::vector<ControlRow> ControlTable()
     std::vector<ControlRow> rows;
     rows.reserve(kControlCount);
     rows.push_back({ "CardCanvas", kCanvas, 1, { 132, 67, 90, 170, 0 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 1, { 142, 75, 70, 160, 0 }, Card("CardCanvas$1") });
+    rows.push_back({ "FudaCanvas", kCanvas, 1, { 142, 75, 70, 160, 0 }, Parent("CardCanvas$1") });
     rows.push_back({ "CardCanvas", kCanvas, 0, { 21, 69, 90, 170, 1 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 0, { 31, 75, 70, 160, 0 }, Card("CardCanvas$0") });
-    rows.push_back({ "StaticText1", kLabel, kNoIndex, { 108, 11, 30, 21, 2 }, Caption("お題", "MS 明朝", false) });
-    rows.push_back({ "StaticText2", kLabel, kNoIndex, { 17, 43, 30, 21, 3 }, Caption("お札", "MS 明朝", false) });
-    rows.push_back({ "StaticText3", kLabel, kNoIndex, { 9, 453, 38, 21, 4 }, Caption("得点:", "MS 明朝", true) });
+    rows.push_back({ "FudaCanvas", kCanvas, 0, { 31, 75, 70, 160, 0 }, Parent("CardCanvas$0") });
+    rows.push_back({ "StaticText1", kLabel, kNoIndex, { 108, 11, 30, 21, 2 }, LabelText("お題", "MS 明朝", false) });
+    rows.push_back({ "StaticText2", kLabel, kNoIndex, { 17, 43, 30, 21, 3 }, LabelText("お札", "MS 明朝", false) });
+    rows.push_back({ "StaticText3", kLabel, kNoIndex, { 9, 453, 38, 21, 4 }, LabelText("得点:", "MS 明朝", true) });
     rows.push_back({ "ScoreFiled", kTextField, kNoIndex, { 55, 454, 60, 20, 5 }, {} });
-    rows.push_back({ "StaticText4", kLabel, kNoIndex, { 9, 484, 50, 16, 6 }, Caption("総得点:", "MS 明朝", true) });
+    rows.push_back({ "StaticText4", kLabel, kNoIndex, { 9, 484, 50, 16, 6 }, LabelText("総得点:", "MS 明朝", true) });
     rows.push_back({ "TotalScoreField", kTextField, kNoIndex, { 55, 482, 60, 20, 7 }, {} });
-    rows.push_back({ "StaticText5", kLabel, kNoIndex, { 156, 454, 38, 21, 8 }, Caption("時間：", "MS 明朝", true) });
+    rows.push_back({ "StaticText5", kLabel, kNoIndex, { 156, 454, 38, 21, 8 }, LabelText("時間：", "MS 明朝", true) });
     rows.push_back({ "TimeField", kTextField, kNoIndex, { 203, 455, 60, 20, 9 }, {} });
     rows.push_back({ "MyTimer", kTimer, kNoIndex, {}, {} });
     rows.push_back({ "Separator1", kSeparator, kNoIndex, { 0, 436, 630, 4, 11 }, {} });
@@ -252,29 +252,29 @@ std::vector<ControlRow> ControlTable()
     rows.push_back({ "ListBox2", kListbox, kNoIndex, { 796, 484, 170, 45, 15 }, ListRows(2, true, true) });
     rows.push_back({ "ListBox3", kListbox, kNoIndex, { 9, 561, 234, 45, 16 }, ListRows(3, true, true) });
     rows.push_back({ "ListBox4", kListbox, kNoIndex, { 796, 535, 170, 45, 17 }, ListRows(4, true, true) });
-    rows.push_back({ "StaticText6", kLabel, kNoIndex, { 275, 453, 38, 21, 18 }, Caption("回数：", "MS 明朝", true) });
+    rows.push_back({ "StaticText6", kLabel, kNoIndex, { 275, 453, 38, 21, 18 }, LabelText("回数：", "MS 明朝", true) });
     rows.push_back({ "KaisuField", kTextField, kNoIndex, { 325, 454, 60, 20, 19 }, {} });
-    rows.push_back({ "StaticText7", kLabel, kNoIndex, { 275, 482, 38, 21, 20 }, Caption("称号：", "MS 明朝", true) });
-    rows.push_back({ "StaticText8", kLabel, kNoIndex, { 141, 486, 58, 16, 21 }, Caption("最高得点:", "MS 明朝", true) });
+    rows.push_back({ "StaticText7", kLabel, kNoIndex, { 275, 482, 38, 21, 20 }, LabelText("称号：", "MS 明朝", true) });
+    rows.push_back({ "StaticText8", kLabel, kNoIndex, { 141, 486, 58, 16, 21 }, LabelText("最高得点:", "MS 明朝", true) });
     rows.push_back({ "HighScoreField", kTextField, kNoIndex, { 203, 482, 60, 20, 22 }, {} });
-    rows.push_back({ "ShogoText", kLabel, kNoIndex, { 316, 483, 91, 20, 23 }, Caption("", "平成明朝", false) });
+    rows.push_back({ "ShogoText", kLabel, kNoIndex, { 316, 483, 91, 20, 23 }, LabelText("", "平成明朝", false) });
     rows.push_back({ "Separator2", kSeparator, kNoIndex, { 0, 249, 630, 4, 24 }, {} });
     rows.push_back({ "CardCanvas", kCanvas, 2, { 241, 70, 90, 170, 25 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 2, { 251, 76, 70, 160, 0 }, Card("CardCanvas$2") });
+    rows.push_back({ "FudaCanvas", kCanvas, 2, { 251, 76, 70, 160, 0 }, Parent("CardCanvas$2") });
     rows.push_back({ "CardCanvas", kCanvas, 3, { 355, 70, 90, 170, 26 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 3, { 365, 76, 70, 160, 0 }, Card("CardCanvas$3") });
+    rows.push_back({ "FudaCanvas", kCanvas, 3, { 365, 76, 70, 160, 0 }, Parent("CardCanvas$3") });
     rows.push_back({ "CardCanvas", kCanvas, 4, { 462, 70, 90, 170, 27 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 4, { 472, 76, 70, 160, 0 }, Card("CardCanvas$4") });
+    rows.push_back({ "FudaCanvas", kCanvas, 4, { 472, 76, 70, 160, 0 }, Parent("CardCanvas$4") });
     rows.push_back({ "CardCanvas", kCanvas, 5, { 21, 258, 90, 170, 28 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 5, { 31, 264, 70, 160, 0 }, Card("CardCanvas$5") });
+    rows.push_back({ "FudaCanvas", kCanvas, 5, { 31, 264, 70, 160, 0 }, Parent("CardCanvas$5") });
     rows.push_back({ "CardCanvas", kCanvas, 6, { 132, 258, 90, 170, 29 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 6, { 142, 264, 70, 160, 0 }, Card("CardCanvas$6") });
+    rows.push_back({ "FudaCanvas", kCanvas, 6, { 142, 264, 70, 160, 0 }, Parent("CardCanvas$6") });
     rows.push_back({ "CardCanvas", kCanvas, 7, { 241, 258, 90, 170, 30 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 7, { 251, 264, 70, 160, 0 }, Card("CardCanvas$7") });
+    rows.push_back({ "FudaCanvas", kCanvas, 7, { 251, 264, 70, 160, 0 }, Parent("CardCanvas$7") });
     rows.push_back({ "CardCanvas", kCanvas, 8, { 355, 259, 90, 170, 31 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 8, { 365, 265, 70, 160, 0 }, Card("CardCanvas$8") });
+    rows.push_back({ "FudaCanvas", kCanvas, 8, { 365, 265, 70, 160, 0 }, Parent("CardCanvas$8") });
     rows.push_back({ "CardCanvas", kCanvas, 9, { 462, 259, 90, 170, 32 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 9, { 472, 265, 70, 160, 0 }, Card("CardCanvas$9") });
+    rows.push_back({ "FudaCanvas", kCanvas, 9, { 472, 265, 70, 160, 0 }, Parent("CardCanvas$9") });
     rows.push_back({ "MyField", kTextArea, kNoIndex, { 355, 511, 205, 30, 33 }, TextAreaLook(true, true, false, "System") });
     rows.push_back({ "MyCanvas", kCanvas, kNoIndex, { 419, 452, 50, 50, 34 }, {} });
     return rows;
@@ -324,21 +324,20 @@ std::string Encode(const ControlRow& row)
     return WriteLayoutRecord(entries);
 }
 
+// Built in place: the controls' views point into the strings beside them.
 struct EncodedRecords {
+    EncodedRecords()
+    {
+        auto rows = ControlTable();
+        for (auto& row : rows)
+            bytes.push_back(Encode(row));
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            controls.push_back({ rows[i].name, rows[i].index, bytes[i] });
+    }
+
     std::vector<std::string> bytes;
     std::vector<ControlRecord> controls;
 };
-
-EncodedRecords EncodeAll()
-{
-    EncodedRecords records;
-    auto rows = ControlTable();
-    for (auto& row : rows)
-        records.bytes.push_back(Encode(row));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        records.controls.push_back({ rows[i].name, rows[i].index, records.bytes[i] });
-    return records;
-}
 
 }
 
@@ -375,7 +374,7 @@ const ControlRecord& Control(int number)
 {
     if (number < 1 || number > kControlCount)
         throw OutOfBoundsException("no control " + std::to_string(number) + " in the main window's layout");
-    static const EncodedRecords records = EncodeAll();
+    static const EncodedRecords records;
     return records.controls[number - 1];
 }
 
