@@ -1,0 +1,381 @@
+#include "window/KarutaWindowRecords.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "layout/LayoutRecord.h"
+#include "runtime/Exceptions.h"
+#include "ui/Control.h"
+#include "window/PoemDeck.h"
+
+namespace KarutaWindowRecords {
+namespace {
+
+using namespace std::string_literals;
+using Values = std::vector<LayoutEntry>;
+
+constexpr int64_t kNoIndex = ::Control::kNoIndex;
+constexpr Color kBlack = RGB(0, 0, 0);
+constexpr Color kWhite = RGB(255, 255, 255);
+
+// All records of one class list the same keys in the same order; a value the
+// control's row does not give comes from the first shared list that has it.
+struct RecordTemplate {
+    std::vector<std::string_view> keys;
+    std::vector<const Values*> shared;
+};
+
+// Left, top, width, height and tab order; the timer's record holds none of them.
+struct Place {
+    int64_t left = 0, top = 0, width = 0, height = 0, tabIndex = 0;
+};
+
+struct ControlRow {
+    std::string_view name;
+    const RecordTemplate& kind;
+    int64_t index;
+    Place place;
+    Values values; // beyond the template
+};
+
+const Values kControlValues {
+    { "LockLeft", false },
+    { "LockTop", false },
+    { "LockRight", false },
+    { "LockBottom", false },
+    { "TabPanelIndex", 0 },
+    { "TabStop", true },
+    { "Enabled", true },
+    { "Visible", true },
+    { "HelpTag", ""s },
+    { "AutoDeactivate", true },
+    { "InitialParent", ""s },
+};
+
+const Values kFontValues {
+    { "TextSize", 12.0f },
+    { "TextUnit", uint8_t { 0 } },
+    { "Bold", false },
+    { "Italic", false },
+    { "Underline", false },
+};
+
+const Values kTextValues {
+    { "TextColor", kBlack },
+    { "DataSource", ""s },
+    { "DataField", ""s },
+};
+
+const Values kEditValues {
+    { "Border", true },
+    { "UseFocusRing", true },
+    { "BackColor", kWhite },
+    { "Format", ""s },
+    { "Text", ""s },
+    { "Mask", ""s },
+    { "ReadOnly", false },
+    { "LimitText", 0 },
+    { "AcceptTabs", false },
+    { "Alignment", 0 },
+};
+
+const Values kCanvasValues {
+    { "UseFocusRing", true },
+    { "AcceptFocus", false },
+    { "AcceptTabs", false },
+    { "DoubleBuffer", false },
+    { "EraseBackground", true },
+    { "Transparent", true },
+};
+
+const Values kLabelValues {
+    { "TextAlign", 0 },
+    { "Multiline", false },
+    { "Selectable", false },
+    { "Transparent", false },
+};
+
+const Values kTextFieldValues {
+    { "Password", false },
+    { "CueText", ""s },
+    { "AutomaticallyCheckSpelling", false },
+    { "TextFont", "System"s },
+};
+
+const Values kTextAreaValues {
+    { "Multiline", true },
+    { "ScrollbarHorizontal", false },
+    { "HideSelection", true },
+    { "LineHeight", 0.0 },
+    { "LineSpacing", 1.0 },
+    { "AutomaticallyCheckSpelling", true },
+};
+
+const Values kListboxValues {
+    { "Border", true },
+    { "ColumnCount", 1 },
+    { "ColumnWidths", ""s },
+    { "HasHeading", false },
+    { "HeadingIndex", -1 },
+    { "ScrollbarHorizontal", false },
+    { "ScrollBarVertical", true },
+    { "GridLinesHorizontal", 0 },
+    { "GridLinesVertical", 0 },
+    { "DefaultRowHeight", -1 },
+    { "_ScrollWidth", -1 },
+    { "_ScrollOffset", 0 },
+    { "TextFont", "System"s },
+    { "Hierarchical", false },
+    { "EnableDrag", false },
+    { "EnableDragReorder", false },
+    { "RequiresSelection", false },
+    { "SelectionType", 0 },
+    { "ColumnsResizable", false },
+    { "AutoHideScrollbars", true },
+};
+
+const Values kTimerValues {
+    { "Mode", 2 },
+    { "Period", 1000 },
+};
+
+const RecordTemplate kCanvas {
+    { "Name", "Index", "Left", "Top", "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom",
+        "TabPanelIndex", "TabIndex", "TabStop", "Visible", "HelpTag", "AutoDeactivate", "Enabled", "UseFocusRing",
+        "AcceptFocus", "AcceptTabs", "DoubleBuffer", "EraseBackground", "Transparent", "InitialParent" },
+    { &kCanvasValues, &kControlValues },
+};
+
+const RecordTemplate kLabel {
+    { "Name", "Index", "Left", "Top", "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom",
+        "TabPanelIndex", "TabIndex", "Text", "TextAlign", "TextColor", "Multiline", "Enabled", "Visible",
+        "Selectable", "Transparent", "HelpTag", "AutoDeactivate", "TextFont", "TextSize", "TextUnit", "Bold",
+        "Italic", "Underline", "DataSource", "DataField", "InitialParent" },
+    { &kLabelValues, &kFontValues, &kTextValues, &kControlValues },
+};
+
+const RecordTemplate kTextField {
+    { "Name", "Index", "Left", "Top", "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom",
+        "TabPanelIndex", "TabIndex", "TabStop", "Border", "Password", "UseFocusRing", "TextColor", "BackColor",
+        "Enabled", "Format", "Visible", "HelpTag", "AutoDeactivate", "TextFont", "TextSize", "TextUnit", "Bold",
+        "Italic", "Underline", "CueText", "Text", "Mask", "ReadOnly", "LimitText", "AcceptTabs", "Alignment",
+        "AutomaticallyCheckSpelling", "DataSource", "DataField", "InitialParent" },
+    { &kTextFieldValues, &kEditValues, &kFontValues, &kTextValues, &kControlValues },
+};
+
+const RecordTemplate kTextArea {
+    { "Name", "Index", "Left", "Top", "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom",
+        "TabPanelIndex", "TabIndex", "TabStop", "Border", "Multiline", "ScrollbarHorizontal", "ScrollbarVertical",
+        "Styled", "UseFocusRing", "TextColor", "BackColor", "Enabled", "Format", "Visible", "HelpTag",
+        "AutoDeactivate", "HideSelection", "LineHeight", "LineSpacing", "TextFont", "TextSize", "TextUnit", "Bold",
+        "Italic", "Underline", "Text", "Mask", "ReadOnly", "LimitText", "AcceptTabs", "Alignment",
+        "AutomaticallyCheckSpelling", "DataSource", "DataField", "InitialParent" },
+    { &kTextAreaValues, &kEditValues, &kFontValues, &kTextValues, &kControlValues },
+};
+
+const RecordTemplate kListbox {
+    { "Name", "Index", "Left", "Top", "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom",
+        "TabPanelIndex", "TabIndex", "TabStop", "Visible", "HelpTag", "AutoDeactivate", "Enabled", "Border",
+        "ColumnCount", "ColumnWidths", "HasHeading", "UseFocusRing", "InitialValue", "HeadingIndex",
+        "ScrollbarHorizontal", "ScrollBarVertical", "GridLinesHorizontal", "GridLinesVertical",
+        "DefaultRowHeight", "_ScrollWidth", "_ScrollOffset", "TextFont", "TextSize", "TextUnit", "Bold", "Italic",
+        "Underline", "Hierarchical", "EnableDrag", "EnableDragReorder", "RequiresSelection", "SelectionType",
+        "ColumnsResizable", "AutoHideScrollbars", "DataSource", "DataField", "InitialParent" },
+    { &kListboxValues, &kFontValues, &kTextValues, &kControlValues },
+};
+
+const RecordTemplate kPushButton {
+    { "Name", "Index", "Left", "Top", "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom",
+        "TabPanelIndex", "TabIndex", "TabStop", "Caption", "Default", "Cancel", "Enabled", "Visible", "HelpTag",
+        "AutoDeactivate", "ButtonStyle", "TextFont", "TextSize", "TextUnit", "Bold", "Italic", "Underline",
+        "InitialParent" },
+    { &kFontValues, &kControlValues },
+};
+
+const RecordTemplate kSeparator {
+    { "Name", "Index", "Left", "Top", "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom",
+        "TabPanelIndex", "TabIndex", "TabStop", "InitialParent", "Visible", "HelpTag", "AutoDeactivate",
+        "Enabled" },
+    { &kControlValues },
+};
+
+const RecordTemplate kTimer { { "Mode", "Period" }, { &kTimerValues } };
+
+Values Parent(std::string_view frame)
+{
+    return { { "InitialParent", std::string(frame) } };
+}
+
+Values LabelText(std::string_view text, std::string_view font, bool bold)
+{
+    return { { "Text", std::string(text) }, { "TextFont", std::string(font) }, { "Bold", bold } };
+}
+
+Values TextAreaLook(bool scrollbar, bool styled, bool visible, std::string_view font)
+{
+    return { { "ScrollbarVertical", scrollbar }, { "Styled", styled }, { "Visible", visible },
+        { "TextFont", std::string(font) } };
+}
+
+Values ListRows(int listBox, bool visible, bool focusRing)
+{
+    return { { "Visible", visible }, { "UseFocusRing", focusRing },
+        { "InitialValue", PoemDeck::ListBoxRows(listBox) } };
+}
+
+// Creation order.
+std::vector<ControlRow> ControlTable()
+{
+    std::vector<ControlRow> rows;
+    rows.reserve(kControlCount);
+    rows.push_back({ "CardCanvas", kCanvas, 1, { 132, 67, 90, 170, 0 }, {} });
+    rows.push_back({ "FudaCanvas", kCanvas, 1, { 142, 75, 70, 160, 0 }, Parent("CardCanvas$1") });
+    rows.push_back({ "CardCanvas", kCanvas, 0, { 21, 69, 90, 170, 1 }, {} });
+    rows.push_back({ "FudaCanvas", kCanvas, 0, { 31, 75, 70, 160, 0 }, Parent("CardCanvas$0") });
+    rows.push_back({ "StaticText1", kLabel, kNoIndex, { 108, 11, 30, 21, 2 }, LabelText("お題", "MS 明朝", false) });
+    rows.push_back({ "StaticText2", kLabel, kNoIndex, { 17, 43, 30, 21, 3 }, LabelText("お札", "MS 明朝", false) });
+    rows.push_back({ "StaticText3", kLabel, kNoIndex, { 9, 453, 38, 21, 4 }, LabelText("得点:", "MS 明朝", true) });
+    rows.push_back({ "ScoreFiled", kTextField, kNoIndex, { 55, 454, 60, 20, 5 }, {} });
+    rows.push_back({ "StaticText4", kLabel, kNoIndex, { 9, 484, 50, 16, 6 }, LabelText("総得点:", "MS 明朝", true) });
+    rows.push_back({ "TotalScoreField", kTextField, kNoIndex, { 55, 482, 60, 20, 7 }, {} });
+    rows.push_back({ "StaticText5", kLabel, kNoIndex, { 156, 454, 38, 21, 8 }, LabelText("時間：", "MS 明朝", true) });
+    rows.push_back({ "TimeField", kTextField, kNoIndex, { 203, 455, 60, 20, 9 }, {} });
+    rows.push_back({ "MyTimer", kTimer, kNoIndex, {}, {} });
+    rows.push_back({ "Separator1", kSeparator, kNoIndex, { 0, 436, 630, 4, 11 }, {} });
+    rows.push_back({ "StartButton", kPushButton, kNoIndex, { 458, 13, 69, 22, 12 },
+        { { "LockTop", true }, { "Caption", "開始"s }, { "Default", true }, { "Cancel", false },
+            { "ButtonStyle", 0 }, { "TextFont", "魚石行書"s } } });
+    rows.push_back({ "OdaiField", kTextArea, kNoIndex, { 145, 4, 280, 41, 13 }, TextAreaLook(false, false, true, "MS明朝") });
+    rows.push_back({ "ListBox1", kListbox, kNoIndex, { 9, 511, 234, 45, 14 }, ListRows(1, false, false) });
+    rows.push_back({ "ListBox2", kListbox, kNoIndex, { 796, 484, 170, 45, 15 }, ListRows(2, true, true) });
+    rows.push_back({ "ListBox3", kListbox, kNoIndex, { 9, 561, 234, 45, 16 }, ListRows(3, true, true) });
+    rows.push_back({ "ListBox4", kListbox, kNoIndex, { 796, 535, 170, 45, 17 }, ListRows(4, true, true) });
+    rows.push_back({ "StaticText6", kLabel, kNoIndex, { 275, 453, 38, 21, 18 }, LabelText("回数：", "MS 明朝", true) });
+    rows.push_back({ "KaisuField", kTextField, kNoIndex, { 325, 454, 60, 20, 19 }, {} });
+    rows.push_back({ "StaticText7", kLabel, kNoIndex, { 275, 482, 38, 21, 20 }, LabelText("称号：", "MS 明朝", true) });
+    rows.push_back({ "StaticText8", kLabel, kNoIndex, { 141, 486, 58, 16, 21 }, LabelText("最高得点:", "MS 明朝", true) });
+    rows.push_back({ "HighScoreField", kTextField, kNoIndex, { 203, 482, 60, 20, 22 }, {} });
+    rows.push_back({ "ShogoText", kLabel, kNoIndex, { 316, 483, 91, 20, 23 }, LabelText("", "平成明朝", false) });
+    rows.push_back({ "Separator2", kSeparator, kNoIndex, { 0, 249, 630, 4, 24 }, {} });
+    rows.push_back({ "CardCanvas", kCanvas, 2, { 241, 70, 90, 170, 25 }, {} });
+    rows.push_back({ "FudaCanvas", kCanvas, 2, { 251, 76, 70, 160, 0 }, Parent("CardCanvas$2") });
+    rows.push_back({ "CardCanvas", kCanvas, 3, { 355, 70, 90, 170, 26 }, {} });
+    rows.push_back({ "FudaCanvas", kCanvas, 3, { 365, 76, 70, 160, 0 }, Parent("CardCanvas$3") });
+    rows.push_back({ "CardCanvas", kCanvas, 4, { 462, 70, 90, 170, 27 }, {} });
+    rows.push_back({ "FudaCanvas", kCanvas, 4, { 472, 76, 70, 160, 0 }, Parent("CardCanvas$4") });
+    rows.push_back({ "CardCanvas", kCanvas, 5, { 21, 258, 90, 170, 28 }, {} });
+    rows.push_back({ "FudaCanvas", kCanvas, 5, { 31, 264, 70, 160, 0 }, Parent("CardCanvas$5") });
+    rows.push_back({ "CardCanvas", kCanvas, 6, { 132, 258, 90, 170, 29 }, {} });
+    rows.push_back({ "FudaCanvas", kCanvas, 6, { 142, 264, 70, 160, 0 }, Parent("CardCanvas$6") });
+    rows.push_back({ "CardCanvas", kCanvas, 7, { 241, 258, 90, 170, 30 }, {} });
+    rows.push_back({ "FudaCanvas", kCanvas, 7, { 251, 264, 70, 160, 0 }, Parent("CardCanvas$7") });
+    rows.push_back({ "CardCanvas", kCanvas, 8, { 355, 259, 90, 170, 31 }, {} });
+    rows.push_back({ "FudaCanvas", kCanvas, 8, { 365, 265, 70, 160, 0 }, Parent("CardCanvas$8") });
+    rows.push_back({ "CardCanvas", kCanvas, 9, { 462, 259, 90, 170, 32 }, {} });
+    rows.push_back({ "FudaCanvas", kCanvas, 9, { 472, 265, 70, 160, 0 }, Parent("CardCanvas$9") });
+    rows.push_back({ "MyField", kTextArea, kNoIndex, { 355, 511, 205, 30, 33 }, TextAreaLook(true, true, false, "System") });
+    rows.push_back({ "MyCanvas", kCanvas, kNoIndex, { 419, 452, 50, 50, 34 }, {} });
+    return rows;
+}
+
+const LayoutEntry* FindEntry(const Values& values, std::string_view key)
+{
+    auto found = std::ranges::find(values, key, &LayoutEntry::key);
+    return found == values.end() ? nullptr : &*found;
+}
+
+const LayoutEntry* FindValue(const RecordTemplate& kind, const Values& own, std::string_view key)
+{
+    if (auto* entry = FindEntry(own, key))
+        return entry;
+    for (auto* shared : kind.shared) {
+        if (auto* entry = FindEntry(*shared, key))
+            return entry;
+    }
+    return nullptr;
+}
+
+std::string Encode(const ControlRow& row)
+{
+    Values own {
+        { "Name", std::string(row.name) },
+        { "Index", row.index },
+        { "Left", row.place.left },
+        { "Top", row.place.top },
+        { "Width", row.place.width },
+        { "Height", row.place.height },
+        { "TabIndex", row.place.tabIndex },
+    };
+    own.insert(own.end(), row.values.begin(), row.values.end());
+    for (auto& value : row.values) {
+        if (std::ranges::find(row.kind.keys, std::string_view(value.key)) == row.kind.keys.end())
+            throw std::logic_error("layout of " + std::string(row.name) + " gives a value for no key: " + value.key);
+    }
+
+    Values entries;
+    for (auto key : row.kind.keys) {
+        auto* entry = FindValue(row.kind, own, key);
+        if (!entry)
+            throw std::logic_error("layout of " + std::string(row.name) + " has no value for " + std::string(key));
+        entries.push_back(*entry);
+    }
+    return WriteLayoutRecord(entries);
+}
+
+// Built in place: the controls' views point into the strings beside them.
+struct EncodedRecords {
+    EncodedRecords()
+    {
+        auto rows = ControlTable();
+        for (auto& row : rows)
+            bytes.push_back(Encode(row));
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            controls.push_back({ rows[i].name, rows[i].index, bytes[i] });
+    }
+
+    std::vector<std::string> bytes;
+    std::vector<ControlRecord> controls;
+};
+
+}
+
+std::string_view Window()
+{
+    static const std::string record = WriteLayoutRecord({
+        { "Width", 628 },
+        { "Height", 620 },
+        { "MinWidth", 64 },
+        { "MinHeight", 64 },
+        { "MaxWidth", 32000 },
+        { "MaxHeight", 32000 },
+        { "Frame", 0 },
+        { "Title", "Tesselune（てせるーね）"s },
+        { "CloseButton", true },
+        { "Resizeable", false },
+        { "MaximizeButton", false },
+        { "MinimizeButton", false },
+        { "FullScreenButton", false },
+        { "Composite", false },
+        { "MacProcID", 0 },
+        { "Placement", 0 },
+        { "Visible", true },
+        { "LiveResize", false },
+        { "FullScreen", false },
+        { "HasBackColor", true },
+        { "BackColor", RGB(255, 128, 0) },
+        { "MenuBarVisible", false },
+    });
+    return record;
+}
+
+const ControlRecord& Control(int number)
+{
+    if (number < 1 || number > kControlCount)
+        throw OutOfBoundsException("no control " + std::to_string(number) + " in the main window's layout");
+    static const EncodedRecords records;
+    return records.controls[number - 1];
+}
+
+}
