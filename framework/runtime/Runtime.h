@@ -36,6 +36,12 @@ void _InitPluginEntrypoints();
 void _RuntimeRegisterAppObject(const Ref<Application>& application);
 Ref<Application> RuntimeAppObject();
 
+// The classes whose objects the framework itself creates, in the order
+// _RuntimeInitExternalClasses builds their records.
+std::span<const char* const> RuntimeExternalClassNames();
+// Whether _InitPluginEntrypoints has bound the control plug-in.
+bool RuntimePluginBound();
+
 // Asks the run loop to end (the built-in action of the quit menu item).
 void RuntimeQuit();
 

@@ -17,6 +17,11 @@ struct RuntimeState {
     int64_t targetVersion = 0;
     GenericRoutine lateStartup = nullptr;
     Ref<Application> application;
+    bool pluginBound = false;
+    int argumentCount = 0;
+    char** arguments = nullptr;
+    char** environment = nullptr;
+    char** platformStrings = nullptr;
 };
 
 RuntimeState& TheRuntime();
