@@ -1,5 +1,6 @@
 #include "app/MenuBar1.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "runtime/ClassRecord.h"
@@ -98,10 +99,10 @@ const ClassRecord& MenuBar1Class::StaticClassInfo()
         ClassRecord record;
         record.parent = &menuBar;
         record.classTable = menuBar.classTable;
-        for (auto& operation : record.classTable) {
-            if (operation == "Constructor()")
-                operation = "MenuBar1.Constructor";
-        }
+        // The bar's own constructor takes the place of the parameterless one, the first listed.
+        if (auto first = std::find(record.classTable.begin(), record.classTable.end(), "Constructor");
+            first != record.classTable.end())
+            *first = "MenuBar1.Constructor";
         record.methods = menuBar.methods;
         for (auto& method : record.methods) {
             if (method.name == "Constructor" && method.parameterTypes.empty())

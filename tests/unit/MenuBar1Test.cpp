@@ -69,3 +69,13 @@ TEST(MenuBar1Test, QuitEntryIsTheFrameworksQuitItem)
     EXPECT_NE(dynamic_cast<QuitMenuItem*>(MenuBar1()->_Lookup("FileQuit").Get()), nullptr);
     EXPECT_EQ(dynamic_cast<QuitMenuItem*>(MenuBar1()->_Lookup("EditUndo").Get()), nullptr);
 }
+
+TEST(MenuBar1Test, ClassRecordPutsItsConstructorInTheInheritedPlace)
+{
+    auto& record = MenuBar1Class::StaticClassInfo();
+    EXPECT_EQ(&record, &MenuBar1()->ClassInfo());
+    EXPECT_EQ(record.methods.size(), 29u + 4u);
+    EXPECT_EQ(std::count(record.classTable.begin(), record.classTable.end(), "MenuBar1.Constructor"), 1);
+    EXPECT_EQ(record.classTable.back(), "Untitled3");
+    EXPECT_EQ(record.properties.size(), 16u);
+}
