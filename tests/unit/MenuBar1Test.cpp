@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/MenuBar1.h"
 
 TEST(MenuBar1Test, OneSharedInstance)
