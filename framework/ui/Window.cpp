@@ -91,10 +91,13 @@ void Window::Show()
 {
     RequireMainThread();
     visible_ = true;
-    if (IsOpen() && !building_) {
-        Native().TopLevel()->show();
-        Native().TopLevel()->raise();
-    }
+    if (!IsOpen() || building_)
+        return;
+    auto* topLevel = Native().TopLevel();
+    if (topLevel->isVisible())
+        topLevel->raise();
+    else
+        topLevel->show();
 }
 
 void Window::Hide()
