@@ -15,17 +15,18 @@ QtWindow::QtWindow(Window& owner)
 
 void QtWindow::SetContentSize(int width, int height, bool resizeable)
 {
-    QSize frame(width, height + MenuBarHeight());
     if (resizeable) {
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         content_->setMinimumSize(0, 0);
         content_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         content_->resize(width, height);
-        resize(frame);
+        resize(width, height + MenuBarHeight());
     } else {
+        // The layout sizes the window around the content and the menu bar.
         content_->setFixedSize(width, height);
-        setFixedSize(frame);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
 }
 

@@ -57,10 +57,10 @@ void Window::Constructor()
     isDefaultWindow_ = !std::exchange(anyWindowConstructed, true);
     native_ = std::make_unique<QtWindow>(*this);
     Native().TopLevel()->setWindowTitle(QString::fromStdString(title_));
-    ApplySize();
-    ApplyBackColor();
     if (menuBar_)
         InstallNativeMenuBar(*Native().TopLevel(), menuBar_);
+    ApplySize();
+    ApplyBackColor();
     LiveWindows().push_back(Ref<Window>(this));
 
     RaiseEvent("Layout");

@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QWidget>
 #include <thread>
 
@@ -67,6 +68,48 @@ TEST_F(WindowTest, PropertiesSetBeforeConstructionReachTheNativeWindow)
     EXPECT_EQ(window->Native().Content()->size(), QSize(570, 510));
     EXPECT_EQ(window->Width(), 570);
 }
+
+struct SizeCase {
+    bool resizeable;
+    bool withMenuBar;
+};
+
+void PrintTo(const SizeCase& sizeCase, std::ostream* out)
+{
+    *out << (sizeCase.resizeable ? "resizeable" : "fixed") << (sizeCase.withMenuBar ? " with menu bar" : "");
+}
+
+class WindowSizeTest : public WindowTestBase, public testing::WithParamInterface<SizeCase> { };
+
+TEST_P(WindowSizeTest, WidthAndHeightAreTheContentSizeOnScreen)
+{
+    auto window = RuntimeNewObject<TestWindow>();
+    window->SetResizeable(GetParam().resizeable);
+    window->layout = [](TestWindow& w) {
+        if (GetParam().withMenuBar) {
+            auto* bar = new QMenuBar;
+            bar->addMenu("File");
+            w.Native().TopLevel()->setMenuBar(bar);
+        }
+        w.SetWidth(628);
+        w.SetHeight(620);
+    };
+    window->open = [](TestWindow& w) {
+        w.SetWidth(570);
+        w.SetHeight(510);
+    };
+    window->Constructor();
+    auto* topLevel = window->Native().TopLevel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(topLevel));
+
+    EXPECT_TRUE(WaitUntil([&] { return window->Native().Content()->size() == QSize(570, 510); }))
+        << window->Native().Content()->width() << " x " << window->Native().Content()->height();
+    EXPECT_EQ(topLevel->minimumSize() == topLevel->maximumSize(), !GetParam().resizeable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WindowSizeTest,
+    testing::Values(SizeCase { false, false }, SizeCase { false, true }, SizeCase { true, false },
+        SizeCase { true, true }));
 
 TEST_F(WindowTest, BackColorFillsTheContentArea)
 {
