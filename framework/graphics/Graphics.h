@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <functional>
 
 #include "graphics/Color.h"
 #include "runtime/Object.h"
@@ -15,7 +15,7 @@ class QPaintDevice;
 // when asked for outside Paint.
 class Graphics : public Object {
 public:
-    // Draws onto the device for as long as this object lives.
+    // Draws onto the device until the device is detached.
     explicit Graphics(QPaintDevice& device);
     ~Graphics() override;
 
@@ -35,8 +35,16 @@ public:
     void DrawOval(int64_t x, int64_t y, int64_t width, int64_t height);
     void DrawLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
 
+    // Framework-internal. A context kept past its paint event draws nothing.
+    void _Detach() { device_ = nullptr; }
+    // Called after each drawing, so the owner can show what was drawn.
+    void _SetAfterDrawing(std::function<void()> notify) { afterDrawing_ = std::move(notify); }
+
 private:
-    std::unique_ptr<QPainter> painter_;
-    QPaintDevice& device_;
+    template <class Draw>
+    void Paint(Draw draw);
+
+    QPaintDevice* device_;
     Color foreColor_ {};
+    std::function<void()> afterDrawing_;
 };

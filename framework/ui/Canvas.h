@@ -10,6 +10,7 @@
 #include "graphics/Graphics.h"
 #include "graphics/Picture.h"
 class CanvasWidget;
+class QImage;
 
 // A control the program draws on: a backdrop picture, a drawing context for
 // drawing outside Paint (what it draws stays until Refresh), and the Open,
@@ -41,6 +42,11 @@ protected:
 
 private:
     friend class CanvasWidget;
+    // The layer that Graphics() draws on, kept at the canvas's size.
+    QImage& Overlay();
+    void FitOverlay(int width, int height);
+
     Ref<Picture> backdrop_;
     Ref<::Graphics> overlayGraphics_;
+    std::unique_ptr<QImage> overlay_;
 };

@@ -30,6 +30,8 @@ public:
 protected:
     friend class ::Window;
     virtual void AttachToWindow(::Window& window) { window_ = &window; }
+    // The window closed: a control stops whatever it would still do for it.
+    virtual void WindowClosed() { }
 
 private:
     ::Window* window_ = nullptr;

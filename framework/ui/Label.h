@@ -18,6 +18,7 @@ public:
 
 protected:
     QWidget* CreateNativeWidget(QWidget* parent) override;
+    void SyncNativeWidget() override;
 
 private:
     std::string text_;

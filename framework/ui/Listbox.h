@@ -16,11 +16,15 @@ public:
     int64_t ListCount() const { return int64_t(rows_.size()); }
     // Row `row`, counted from 0; OutOfBoundsException outside the rows.
     const std::string& List(int64_t row) const;
+    bool ScrollBarVertical() const { return scrollBarVertical_; }
+    void SetScrollBarVertical(bool shown);
 
 protected:
     QWidget* CreateNativeWidget(QWidget* parent) override;
+    void SyncNativeWidget() override;
 
 private:
     void ShowRows();
     std::vector<std::string> rows_;
+    bool scrollBarVertical_ = true;
 };

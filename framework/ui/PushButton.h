@@ -21,6 +21,7 @@ public:
 
 protected:
     QWidget* CreateNativeWidget(QWidget* parent) override;
+    void SyncNativeWidget() override;
 
 private:
     std::string caption_;

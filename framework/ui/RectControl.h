@@ -38,6 +38,9 @@ public:
     void SetInitialParent(std::string parent);
     const std::string& HelpTag() const { return helpTag_; }
     void SetHelpTag(std::string helpTag);
+    // Place in the keyboard focus order among the controls of one parent.
+    int64_t TabIndex() const { return tabIndex_; }
+    void SetTabIndex(int64_t tabIndex) { tabIndex_ = tabIndex; }
 
     // Text style, for the controls that show text.
     const std::string& TextFont() const { return textFont_; }
@@ -59,10 +62,16 @@ public:
 protected:
     // Each control class makes its own native widget.
     virtual QWidget* CreateNativeWidget(QWidget* parent) = 0;
+    // Gives a new native widget every value set before it existed.
+    virtual void SyncNativeWidget() { }
     void ApplyGeometry();
     void ApplyFont();
 
 private:
+    void ApplyParent();
+    void ApplyVisibility();
+    QWidget* ParentWidgetNamed(const std::string& parent) const;
+
     QWidget* widget_ = nullptr;
     int64_t left_ = 0;
     int64_t top_ = 0;
@@ -72,6 +81,7 @@ private:
     bool enabled_ = true;
     std::string initialParent_;
     std::string helpTag_;
+    int64_t tabIndex_ = 0;
     std::string textFont_ = "System";
     double textSize_ = 0;
     bool bold_ = false;

@@ -24,6 +24,7 @@ public:
 
 protected:
     QWidget* CreateNativeWidget(QWidget* parent) override;
+    void SyncNativeWidget() override;
 
 private:
     std::string text_;

@@ -2,11 +2,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "runtime/EventSlot.h"
 #include "ui/Control.h"
 
 class QTimer;
+
+// The framework's interface of objects that a timer tells of each firing,
+// besides its Action handler.
+class actionNotificationReceiver {
+public:
+    virtual ~actionNotificationReceiver() = default;
+    virtual void PerformAction() = 0;
+};
 
 // A timer a window owns. Mode 0 is off, 1 fires once, 2 fires every Period
 // milliseconds; each firing raises Action on the main thread.
@@ -24,14 +33,25 @@ public:
     void SetPeriod(int64_t milliseconds);
     // Starts the period over.
     void Reset();
-    // What a firing does: raises Action with the timer as sender.
+    // What a firing does: raises Action with the timer as sender, then tells
+    // the receivers.
     void _CallAction();
+
+    // The receiver must implement actionNotificationReceiver
+    // (IllegalCastException otherwise).
+    void addActionNotificationReceiver(const Ref<Object>& receiver);
+    void removeActionNotificationReceiver(const Ref<Object>& receiver);
 
     EventSlot<void(Ref<Timer>)> Action;
 
+protected:
+    void WindowClosed() override;
+
 private:
     void Restart();
+    void Fired();
     std::unique_ptr<QTimer> timer_;
+    std::vector<Ref<Object>> receivers_;
     int64_t mode_ = 0;
     int64_t period_ = 1000;
 };

@@ -68,8 +68,17 @@ public:
     void RaiseEvent(std::string_view event);
 
     NativeWindow& Native() const { return *native_; }
+    bool HasNativeWindow() const { return native_ != nullptr; }
 
 private:
+    friend class QtWindow;
+    void ApplySize();
+    void ApplyBackColor();
+    void ApplyTabOrder();
+    void RaiseControlsOpen();
+    // The window left the screen for good, by Close() or its close box.
+    void NoteClosed();
+
     struct RegisteredControl {
         std::string name;
         int64_t index;
@@ -84,7 +93,12 @@ private:
     bool hasBackColor_ = false;
     bool visible_ = true;
     bool resizeable_ = true;
+    int64_t width_ = 300;
+    int64_t height_ = 300;
     bool constructed_ = false;
+    bool building_ = false;
+    bool closed_ = false;
+    bool isDefaultWindow_ = false;
 };
 
 // The live window whose class is registered under that name, or Nil.

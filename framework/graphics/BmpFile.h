@@ -1,0 +1,13 @@
+#pragma once
+
+// Framework-internal: Qt's BMP reader accepts a file cut short and fills the
+// missing rows with whatever it has, so the loader checks the size first.
+#include <QByteArray>
+#include <cstdint>
+
+// False when the file is a BMP whose headers promise more bytes than the file
+// holds; true for a complete BMP and for anything that is no BMP at all.
+bool BmpHoldsWhatItDeclares(const QByteArray& head, int64_t fileSize);
+
+// Enough of the file for both headers.
+inline constexpr int kBmpHeadSize = 54;

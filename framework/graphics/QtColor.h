@@ -1,0 +1,12 @@
+#pragma once
+
+// Framework-internal: a framework colour as Qt's. The framework counts alpha
+// as transparency (0 = opaque); Qt counts it as opacity.
+#include <QColor>
+
+#include "graphics/Color.h"
+
+inline QColor ToQColor(Color color)
+{
+    return QColor(color.Red(), color.Green(), color.Blue(), 255 - color.Alpha());
+}

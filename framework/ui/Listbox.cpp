@@ -1,0 +1,116 @@
+#include "ui/Listbox.h"
+
+#include <QListWidget>
+
+#include "runtime/ClassRecord.h"
+#include "runtime/Exceptions.h"
+#include "ui/MainThread.h"
+#include "ui/PropertyRecords.h"
+
+namespace {
+
+QListWidget* ListWidget(QWidget* widget)
+{
+    return static_cast<QListWidget*>(widget);
+}
+
+std::vector<std::string> SplitAtCR(const std::string& text)
+{
+    std::vector<std::string> rows;
+    if (text.empty())
+        return rows;
+    std::size_t start = 0;
+    for (auto cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', start)) {
+        rows.push_back(text.substr(start, cr - start));
+        start = cr + 1;
+    }
+    rows.push_back(text.substr(start));
+    return rows;
+}
+
+}
+
+void Listbox::SetInitialValue(const std::string& rows)
+{
+    RequireMainThread();
+    rows_ = SplitAtCR(rows);
+    ShowRows();
+}
+
+void Listbox::AddRow(std::string row)
+{
+    RequireMainThread();
+    rows_.push_back(std::move(row));
+    if (NativeWidget())
+        ListWidget(NativeWidget())->addItem(QString::fromStdString(rows_.back()));
+}
+
+const std::string& Listbox::List(int64_t row) const
+{
+    if (row < 0 || row >= ListCount())
+        throw OutOfBoundsException("list row " + std::to_string(row) + " outside 0.." + std::to_string(ListCount() - 1));
+    return rows_[std::size_t(row)];
+}
+
+void Listbox::SetScrollBarVertical(bool shown)
+{
+    RequireMainThread();
+    scrollBarVertical_ = shown;
+    if (NativeWidget())
+        ListWidget(NativeWidget())->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+QWidget* Listbox::CreateNativeWidget(QWidget* parent)
+{
+    return new QListWidget(parent);
+}
+
+void Listbox::SyncNativeWidget()
+{
+    ShowRows();
+    SetScrollBarVertical(scrollBarVertical_);
+}
+
+void Listbox::ShowRows()
+{
+    auto* list = ListWidget(NativeWidget());
+    if (!list)
+        return;
+    list->clear();
+    for (auto& row : rows_)
+        list->addItem(QString::fromStdString(row));
+}
+
+const ClassRecord& Listbox::StaticClassInfo()
+{
+    return RuntimeClassRecord("Listbox", [] {
+        ClassRecord record;
+        record.parent = &RectControl::StaticClassInfo();
+        record.properties = {
+            PropertyWithoutEffect("Border", "b"),
+            PropertyWithoutEffect("ColumnCount", "i8"),
+            PropertyWithoutEffect("ColumnWidths", "s"),
+            PropertyWithoutEffect("HasHeading", "b"),
+            PropertyWithoutEffect("UseFocusRing", "b"),
+            TextProperty("InitialValue", &Listbox::SetInitialValue),
+            PropertyWithoutEffect("HeadingIndex", "i8"),
+            PropertyWithoutEffect("ScrollBarHorizontal", "b"),
+            BooleanProperty("ScrollBarVertical", &Listbox::SetScrollBarVertical),
+            PropertyWithoutEffect("GridLinesHorizontal", "i8"),
+            PropertyWithoutEffect("GridLinesVertical", "i8"),
+            PropertyWithoutEffect("DefaultRowHeight", "i8"),
+            PropertyWithoutEffect("_ScrollWidth", "i8"),
+            PropertyWithoutEffect("_ScrollOffset", "i8"),
+            PropertyWithoutEffect("Hierarchical", "b"),
+            PropertyWithoutEffect("EnableDrag", "b"),
+            PropertyWithoutEffect("EnableDragReorder", "b"),
+            PropertyWithoutEffect("RequiresSelection", "b"),
+            PropertyWithoutEffect("SelectionType", "i8"),
+            PropertyWithoutEffect("ColumnsResizable", "b"),
+            PropertyWithoutEffect("AutoHideScrollbars", "b"),
+        };
+        AppendProperties(record.properties, TextStyleProperties());
+        AppendProperties(record.properties, DataBindingProperties());
+        return record;
+    });
+}

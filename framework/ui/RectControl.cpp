@@ -1,0 +1,263 @@
+#include "ui/RectControl.h"
+
+#include <QWidget>
+#include <optional>
+#include <utility>
+
+#include "runtime/ClassRecord.h"
+#include "ui/ControlFont.h"
+#include "ui/MainThread.h"
+#include "ui/NativeWindow.h"
+#include "ui/PropertyRecords.h"
+#include "ui/Window.h"
+
+namespace {
+
+// "CardCanvas$3" names member 3 of the array CardCanvas.
+struct ParentName {
+    std::string name;
+    std::optional<int64_t> index;
+};
+
+ParentName SplitParentName(const std::string& text)
+{
+    auto dollar = text.rfind('$');
+    if (dollar == std::string::npos || dollar + 1 == text.size())
+        return { text, std::nullopt };
+    std::string digits = text.substr(dollar + 1);
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 18)
+        return { text, std::nullopt };
+    return { text.substr(0, dollar), std::stoll(digits) };
+}
+
+QWidget* WindowContent(const Window* window)
+{
+    return window && window->HasNativeWindow() ? window->Native().Content() : nullptr;
+}
+
+}
+
+RectControl::~RectControl()
+{
+    delete std::exchange(widget_, nullptr);
+}
+
+void RectControl::Constructor()
+{
+    RequireMainThread();
+    if (widget_)
+        return;
+    widget_ = CreateNativeWidget(WindowContent(Window()));
+    // The window deletes the widgets of its controls when it goes, which may
+    // be before a control that someone still holds.
+    QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
+    ApplyParent();
+    ApplyFont();
+    widget_->setEnabled(enabled_);
+    widget_->setToolTip(QString::fromStdString(helpTag_));
+    SyncNativeWidget();
+}
+
+void RectControl::SetLeft(int64_t left)
+{
+    RequireMainThread();
+    left_ = left;
+    ApplyGeometry();
+}
+
+void RectControl::SetTop(int64_t top)
+{
+    RequireMainThread();
+    top_ = top;
+    ApplyGeometry();
+}
+
+void RectControl::SetWidth(int64_t width)
+{
+    RequireMainThread();
+    width_ = width;
+    ApplyGeometry();
+}
+
+void RectControl::SetHeight(int64_t height)
+{
+    RequireMainThread();
+    height_ = height;
+    ApplyGeometry();
+}
+
+void RectControl::SetVisible(bool visible)
+{
+    RequireMainThread();
+    visible_ = visible;
+    ApplyVisibility();
+}
+
+void RectControl::SetEnabled(bool enabled)
+{
+    RequireMainThread();
+    enabled_ = enabled;
+    if (widget_)
+        widget_->setEnabled(enabled);
+}
+
+void RectControl::SetInitialParent(std::string parent)
+{
+    RequireMainThread();
+    initialParent_ = std::move(parent);
+    if (widget_)
+        ApplyParent();
+}
+
+void RectControl::SetHelpTag(std::string helpTag)
+{
+    RequireMainThread();
+    helpTag_ = std::move(helpTag);
+    if (widget_)
+        widget_->setToolTip(QString::fromStdString(helpTag_));
+}
+
+void RectControl::SetTextFont(std::string family)
+{
+    RequireMainThread();
+    textFont_ = std::move(family);
+    ApplyFont();
+}
+
+void RectControl::SetTextSize(double size)
+{
+    RequireMainThread();
+    textSize_ = size;
+    ApplyFont();
+}
+
+void RectControl::SetBold(bool bold)
+{
+    RequireMainThread();
+    bold_ = bold;
+    ApplyFont();
+}
+
+void RectControl::SetItalic(bool italic)
+{
+    RequireMainThread();
+    italic_ = italic;
+    ApplyFont();
+}
+
+void RectControl::SetUnderline(bool underline)
+{
+    RequireMainThread();
+    underline_ = underline;
+    ApplyFont();
+}
+
+void RectControl::Refresh(bool immediately)
+{
+    RequireMainThread();
+    if (!widget_)
+        return;
+    if (immediately)
+        widget_->repaint();
+    else
+        widget_->update();
+}
+
+void RectControl::ApplyGeometry()
+{
+    if (!widget_)
+        return;
+    // Left and Top are window coordinates; Qt places a child in its parent's.
+    QPoint origin;
+    auto* parent = widget_->parentWidget();
+    auto* content = WindowContent(Window());
+    if (parent && content && parent != content && content->isAncestorOf(parent))
+        origin = parent->mapTo(content, QPoint(0, 0));
+    widget_->setGeometry(int(left_) - origin.x(), int(top_) - origin.y(), int(width_), int(height_));
+}
+
+void RectControl::ApplyFont()
+{
+    if (widget_)
+        widget_->setFont(ControlFont({ textFont_, textSize_, bold_, italic_, underline_ }));
+}
+
+void RectControl::ApplyParent()
+{
+    auto* parent = initialParent_.empty() ? nullptr : ParentWidgetNamed(initialParent_);
+    if (!parent)
+        parent = WindowContent(Window());
+    if (parent && widget_->parentWidget() != parent)
+        widget_->setParent(parent);
+    ApplyGeometry();
+    ApplyVisibility();
+}
+
+void RectControl::ApplyVisibility()
+{
+    // A widget without a parent would show as a window of its own.
+    if (widget_ && widget_->parentWidget())
+        widget_->setVisible(visible_);
+}
+
+// The widget of a registered control; an unknown name leaves the control on
+// its window.
+QWidget* RectControl::ParentWidgetNamed(const std::string& parent) const
+{
+    if (!Window())
+        return nullptr;
+    auto [name, index] = SplitParentName(parent);
+    auto control = index ? Window()->_ControlByNameIndex(name, *index) : Window()->_ControlByName(name);
+    auto* rectControl = dynamic_cast<RectControl*>(control.Get());
+    if (!rectControl || rectControl == this)
+        return nullptr;
+    return rectControl->NativeWidget();
+}
+
+const ClassRecord& RectControl::StaticClassInfo()
+{
+    return RuntimeClassRecord("RectControl", [] {
+        ClassRecord record;
+        record.parent = &Control::StaticClassInfo();
+        record.classTable = { "Close", "AcceptFileDrop", "AcceptMacDataDrop", "AcceptPictureDrop",
+            "AcceptRawDataDrop", "AcceptTextDrop", "Constructor", "DrawInto", "Invalidate", "Invalidate",
+            "RectControl", "Refresh", "RefreshRect", "SetFocus", "TrueWindow", "_AddMenuHandler",
+            "_DependencyList", "_Move" };
+        record.properties = {
+            IntegerProperty("Left", &RectControl::SetLeft),
+            IntegerProperty("Top", &RectControl::SetTop),
+            IntegerProperty("Width", &RectControl::SetWidth),
+            IntegerProperty("Height", &RectControl::SetHeight),
+            PropertyWithoutEffect("LockLeft", "b"),
+            PropertyWithoutEffect("LockTop", "b"),
+            PropertyWithoutEffect("LockRight", "b"),
+            PropertyWithoutEffect("LockBottom", "b"),
+            PropertyWithoutEffect("TabPanelIndex", "i8"),
+            IntegerProperty("TabIndex", &RectControl::SetTabIndex),
+            PropertyWithoutEffect("TabStop", "b"),
+            BooleanProperty("Visible", &RectControl::SetVisible),
+            BooleanProperty("Enabled", &RectControl::SetEnabled),
+            TextProperty("HelpTag", &RectControl::SetHelpTag),
+            PropertyWithoutEffect("AutoDeactivate", "b"),
+            TextProperty("InitialParent", &RectControl::SetInitialParent),
+        };
+        return record;
+    });
+}
+
+std::vector<PropertyRecord> TextStyleProperties()
+{
+    return {
+        TextProperty("TextFont", &RectControl::SetTextFont),
+        SingleProperty("TextSize", &RectControl::SetTextSize),
+        PropertyWithoutEffect("TextUnit", "u1"),
+        BooleanProperty("Bold", &RectControl::SetBold),
+        BooleanProperty("Italic", &RectControl::SetItalic),
+        BooleanProperty("Underline", &RectControl::SetUnderline),
+    };
+}
+
+std::vector<PropertyRecord> DataBindingProperties()
+{
+    return { PropertyWithoutEffect("DataSource", "s"), PropertyWithoutEffect("DataField", "s") };
+}

@@ -1,0 +1,295 @@
+#include "ui/Window.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <map>
+
+#include "graphics/QtColor.h"
+#include "runtime/Exceptions.h"
+#include "runtime/Runtime.h"
+#include "ui/MainThread.h"
+#include "ui/NativeMenuBar.h"
+#include "ui/QtWindow.h"
+#include "ui/RectControl.h"
+
+namespace {
+
+// Never destroyed: windows still open when the process ends stay with it, as
+// Qt cannot delete a widget once its application object is gone.
+std::vector<Ref<Window>>& LiveWindows()
+{
+    static auto* windows = new std::vector<Ref<Window>>;
+    return *windows;
+}
+
+bool anyWindowConstructed = false;
+
+// Lets go of a closed window from the event loop, never inside one of its own
+// events.
+void ReleaseLater(Ref<Window> window)
+{
+    if (auto* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, [window] { }, Qt::QueuedConnection);
+}
+
+}
+
+Window::Window() = default;
+
+Window::~Window()
+{
+    for (auto& registered : controls_)
+        registered.control->window_ = nullptr;
+    controls_.clear();
+    // During the application object's own destruction Qt can no longer delete
+    // widgets; the process is ending anyway.
+    if (!QCoreApplication::instance() || QCoreApplication::closingDown())
+        static_cast<void>(native_.release());
+}
+
+void Window::Constructor()
+{
+    RequireMainThread();
+    if (constructed_)
+        return;
+    constructed_ = true;
+    building_ = true;
+    isDefaultWindow_ = !std::exchange(anyWindowConstructed, true);
+    native_ = std::make_unique<QtWindow>(*this);
+    Native().TopLevel()->setWindowTitle(QString::fromStdString(title_));
+    if (menuBar_)
+        InstallNativeMenuBar(*Native().TopLevel(), menuBar_);
+    ApplySize();
+    ApplyBackColor();
+    LiveWindows().push_back(Ref<Window>(this));
+
+    RaiseEvent("Layout");
+    RaiseEvent("CreateControls");
+    ApplyTabOrder();
+    RaiseControlsOpen();
+    RaiseEvent("Open");
+    building_ = false;
+    if (visible_ && IsOpen())
+        Native().TopLevel()->show();
+}
+
+void Window::RaiseEvent(std::string_view event)
+{
+    auto* handler = ClassInfo().EventHandler(event);
+    if (!handler)
+        return;
+    RuntimeInvokeProgramCode([&] { (*handler)(*this); });
+}
+
+void Window::RaiseControlsOpen()
+{
+    for (auto& control : Controls())
+        control->RaiseOpen();
+}
+
+void Window::Show()
+{
+    RequireMainThread();
+    visible_ = true;
+    if (!IsOpen() || building_)
+        return;
+    auto* topLevel = Native().TopLevel();
+    if (topLevel->isVisible())
+        topLevel->raise();
+    else
+        topLevel->show();
+}
+
+void Window::Hide()
+{
+    RequireMainThread();
+    visible_ = false;
+    if (native_)
+        Native().TopLevel()->hide();
+}
+
+void Window::Close()
+{
+    RequireMainThread();
+    if (!IsOpen())
+        return;
+    Native().TopLevel()->hide();
+    NoteClosed();
+}
+
+bool Window::IsOpen() const
+{
+    return constructed_ && !closed_;
+}
+
+void Window::NoteClosed()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    for (auto& registered : controls_)
+        registered.control->WindowClosed();
+    auto& live = LiveWindows();
+    auto found = std::find_if(live.begin(), live.end(), [this](const Ref<Window>& w) { return w.Get() == this; });
+    if (found != live.end()) {
+        Ref<Window> window = std::move(*found);
+        live.erase(found);
+        ReleaseLater(std::move(window));
+    }
+    if (isDefaultWindow_)
+        RuntimeQuit();
+}
+
+int64_t Window::Width() const
+{
+    return width_;
+}
+
+void Window::SetWidth(int64_t width)
+{
+    RequireMainThread();
+    width_ = width;
+    ApplySize();
+}
+
+int64_t Window::Height() const
+{
+    return height_;
+}
+
+void Window::SetHeight(int64_t height)
+{
+    RequireMainThread();
+    height_ = height;
+    ApplySize();
+}
+
+void Window::SetTitle(std::string title)
+{
+    RequireMainThread();
+    title_ = std::move(title);
+    if (native_)
+        Native().TopLevel()->setWindowTitle(QString::fromStdString(title_));
+}
+
+void Window::SetVisible(bool visible)
+{
+    if (visible)
+        Show();
+    else
+        Hide();
+}
+
+void Window::SetHasBackColor(bool hasBackColor)
+{
+    RequireMainThread();
+    hasBackColor_ = hasBackColor;
+    ApplyBackColor();
+}
+
+void Window::SetBackColor(Color color)
+{
+    RequireMainThread();
+    backColor_ = color;
+    ApplyBackColor();
+}
+
+void Window::SetResizeable(bool resizeable)
+{
+    RequireMainThread();
+    resizeable_ = resizeable;
+    ApplySize();
+}
+
+void Window::SetMenuBar(Ref<::MenuBar> bar)
+{
+    RequireMainThread();
+    menuBar_ = std::move(bar);
+    if (native_ && menuBar_) {
+        InstallNativeMenuBar(*Native().TopLevel(), menuBar_);
+        ApplySize();
+    }
+}
+
+void Window::ApplySize()
+{
+    if (native_)
+        static_cast<QtWindow&>(Native()).SetContentSize(int(width_), int(height_), resizeable_);
+}
+
+void Window::ApplyBackColor()
+{
+    if (!native_)
+        return;
+    QColor color = ToQColor(backColor_);
+    static_cast<QtWindow&>(Native()).SetBackColor(hasBackColor_ ? &color : nullptr);
+}
+
+// Tab order follows TabIndex among the controls of one parent.
+void Window::ApplyTabOrder()
+{
+    std::map<QWidget*, std::vector<RectControl*>> byParent;
+    for (auto& registered : controls_) {
+        auto* control = dynamic_cast<RectControl*>(registered.control.Get());
+        if (control && control->NativeWidget())
+            byParent[control->NativeWidget()->parentWidget()].push_back(control);
+    }
+    for (auto& [parent, siblings] : byParent) {
+        std::stable_sort(siblings.begin(), siblings.end(),
+            [](auto* a, auto* b) { return a->TabIndex() < b->TabIndex(); });
+        for (std::size_t i = 1; i < siblings.size(); ++i)
+            QWidget::setTabOrder(siblings[i - 1]->NativeWidget(), siblings[i]->NativeWidget());
+    }
+}
+
+void Window::_AddControl(const std::string& name, const Ref<Control>& control)
+{
+    RequireMainThread();
+    if (!control)
+        RaiseNilObjectException();
+    if (!control->Window())
+        control->AttachToWindow(*this);
+    if (control->Name().empty())
+        control->SetName(name);
+    controls_.push_back({ name, control->Index(), control });
+}
+
+Ref<Control> Window::_ControlByName(std::string_view name) const
+{
+    for (auto& registered : controls_) {
+        if (registered.name == name)
+            return registered.control;
+    }
+    return Nil;
+}
+
+Ref<Control> Window::_ControlByNameIndex(std::string_view name, int64_t index) const
+{
+    for (auto& registered : controls_) {
+        if (registered.name == name && registered.index == index)
+            return registered.control;
+    }
+    return Nil;
+}
+
+std::vector<Ref<Control>> Window::Controls() const
+{
+    std::vector<Ref<Control>> controls;
+    for (auto& registered : controls_)
+        controls.push_back(registered.control);
+    return controls;
+}
+
+Ref<Window> _GetImplicitWindow(std::string_view className)
+{
+    for (auto& window : LiveWindows()) {
+        if (window->ClassInfo().name == className)
+            return window;
+    }
+    return Nil;
+}
+
+std::vector<Ref<Window>> RuntimeLiveWindows()
+{
+    return LiveWindows();
+}
