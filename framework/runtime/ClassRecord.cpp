@@ -5,10 +5,12 @@
 
 namespace {
 
+// Never destroyed: objects released during the process's own exit still look
+// up their class records to run their finalisers.
 std::map<std::string, std::unique_ptr<ClassRecord>, std::less<>>& Registry()
 {
-    static std::map<std::string, std::unique_ptr<ClassRecord>, std::less<>> registry;
-    return registry;
+    static auto* registry = new std::map<std::string, std::unique_ptr<ClassRecord>, std::less<>>;
+    return *registry;
 }
 
 char LowerAscii(char c)

@@ -22,6 +22,8 @@ struct RuntimeState {
     char** arguments = nullptr;
     char** environment = nullptr;
     char** platformStrings = nullptr;
+    // The first window constructed is the default window: closing it quits.
+    bool defaultWindowConstructed = false;
 };
 
 RuntimeState& TheRuntime();

@@ -26,8 +26,11 @@ void TextField::SetText(std::string text)
 {
     RequireMainThread();
     text_ = std::move(text);
-    if (NativeWidget())
-        LineEdit(NativeWidget())->setText(QString::fromStdString(text_));
+    if (!NativeWidget())
+        return;
+    LineEdit(NativeWidget())->setText(QString::fromStdString(text_));
+    // A text wider than the field shows its beginning, as a number should.
+    LineEdit(NativeWidget())->setCursorPosition(0);
 }
 
 void TextField::SetTextColor(Color color)

@@ -7,6 +7,7 @@
 #include "graphics/QtColor.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Runtime.h"
+#include "runtime/RuntimeState.h"
 #include "ui/MainThread.h"
 #include "ui/NativeMenuBar.h"
 #include "ui/QtWindow.h"
@@ -22,14 +23,25 @@ std::vector<Ref<Window>>& LiveWindows()
     return *windows;
 }
 
-bool anyWindowConstructed = false;
+// Closed windows wait here for the event loop's next pass. Never destroyed,
+// like the live list: a window the loop never got round to stays with the
+// process instead of being torn down inside Qt's own shutdown.
+std::vector<Ref<Window>>& ClosedWindows()
+{
+    static auto* windows = new std::vector<Ref<Window>>;
+    return *windows;
+}
 
 // Lets go of a closed window from the event loop, never inside one of its own
 // events.
 void ReleaseLater(Ref<Window> window)
 {
-    if (auto* application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, [window] { }, Qt::QueuedConnection);
+    auto* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    ClosedWindows().push_back(std::move(window));
+    QMetaObject::invokeMethod(
+        application, [] { std::vector<Ref<Window>>().swap(ClosedWindows()); }, Qt::QueuedConnection);
 }
 
 }
@@ -54,7 +66,7 @@ void Window::Constructor()
         return;
     constructed_ = true;
     building_ = true;
-    isDefaultWindow_ = !std::exchange(anyWindowConstructed, true);
+    isDefaultWindow_ = !std::exchange(TheRuntime().defaultWindowConstructed, true);
     native_ = std::make_unique<QtWindow>(*this);
     Native().TopLevel()->setWindowTitle(QString::fromStdString(title_));
     if (menuBar_)

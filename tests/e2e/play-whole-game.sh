@@ -63,8 +63,9 @@ if xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qvx "$main
     exit 1
 fi
 
-xdotool windowactivate --sync "$main_window" 2>/dev/null || true
-xdotool key --window "$main_window" ctrl+q
+# Real key presses go to the window with the input focus.
+xdotool windowfocus --sync "$main_window"
+xdotool key ctrl+q
 status=0
 wait "$game_pid" || status=$?
 game_pid=""

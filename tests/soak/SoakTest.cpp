@@ -4,6 +4,7 @@
 #include "GameFixture.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QMouseEvent>
 #include <cstdlib>
 #include <random>
@@ -37,6 +38,9 @@ protected:
     int64_t answeredSum = 0;
     int64_t lastHighScore = 0;
     int gamesEnded = 0;
+    // The latest moment the clock has shown since the round started: a clock
+    // set back does not take back what a tick already revealed.
+    double latestTime = 0;
 };
 
 void SoakTest::PressStartAndFollow()
@@ -44,6 +48,7 @@ void SoakTest::PressStartAndFollow()
     bool endsGame = window->Kaisu >= kRoundsPerGame;
     auto totalBefore = answeredSum;
     PressStart();
+    latestTime = clock->Now();
     if (endsGame) {
         ++gamesEnded;
         ASSERT_EQ(MessageWindow()->Message()->Text(), EndOfGameMessage(totalBefore, TitleForTotal(totalBefore)));
@@ -81,7 +86,7 @@ void SoakTest::CheckInvariants(bool afterStartPress)
     lastHighScore = window->HighScore;
     ASSERT_LE(MessageWindowCount(), 1);
     if (window->GameStarted) {
-        auto elapsed = clock->Now() - window->StartTime;
+        auto elapsed = latestTime - window->StartTime;
         auto shown = Len(window->OdaiField()->Text());
         ASSERT_LE(shown, std::max<int64_t>(0, RevealedCharacterCount(elapsed)));
     }
@@ -108,6 +113,7 @@ TEST_F(SoakTest, InvariantsHoldOverALongRandomRun)
             CheckInvariants(false);
         } else if (roll < 97) {
             clock->Advance(step(events));
+            latestTime = std::max(latestTime, clock->Now());
         } else if (roll < 98) {
             clock->Advance(-step(events));
         } else if (MessageWindowCount() == 1) {

@@ -6,6 +6,7 @@
 
 void GameFixture::SetUp()
 {
+    RuntimeResetForTesting();
     RuntimeSetClockSource(clock);
     RuntimeSetRandomSource(MakeSeededRandomSource(20261212));
     RuntimeSetUnhandledExceptionReporter(

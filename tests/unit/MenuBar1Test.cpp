@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/MenuBar1.h"
+#include "runtime/ClassRecord.h"
 
 TEST(MenuBar1Test, OneSharedInstance)
 {
@@ -30,8 +31,9 @@ TEST_P(MenuBar1ItemTest, ItemStandsWhereItBelongsWithItsCaptionShortcutAndFlags)
     EXPECT_TRUE(item->AutoEnable());
     EXPECT_TRUE(item->Visible());
     EXPECT_EQ(item->HasKeyboardShortcut(), expected.shortcut != nullptr);
-    if (expected.shortcut)
+    if (expected.shortcut) {
         EXPECT_EQ(item->KeyboardShortcut(), expected.shortcut);
+    }
     EXPECT_EQ(bar->_Lookup(expected.name), item);
 }
 
