@@ -41,4 +41,6 @@ void RuntimeSetPictureLoader(PictureLoader loader);
 // a folder part, "..", or an absolute path give Nil, as does a file that is
 // missing, empty, truncated or not a picture.
 Ref<Picture> LoadPictureFromResources(const std::string& fileName);
+// The same rules for another folder.
+Ref<Picture> LoadPictureFromFolder(const std::string& folder, const std::string& fileName);
 std::string RuntimeResourcesFolder();

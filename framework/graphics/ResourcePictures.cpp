@@ -44,9 +44,14 @@ std::string RuntimeResourcesFolder()
 
 Ref<Picture> LoadPictureFromResources(const std::string& fileName)
 {
+    return LoadPictureFromFolder(RuntimeResourcesFolder(), fileName);
+}
+
+Ref<Picture> LoadPictureFromFolder(const std::string& folder, const std::string& fileName)
+{
     if (!IsBareFileName(fileName))
         return Nil;
-    QString path = QString::fromStdString(RuntimeResourcesFolder() + "/" + fileName);
+    QString path = QString::fromStdString(folder + "/" + fileName);
     QFileInfo info(path);
     if (!info.isFile() || info.size() == 0 || !IsCompleteFile(path, info.size()))
         return Nil;
