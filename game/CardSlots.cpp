@@ -1,5 +1,6 @@
 // The card slots' pictures: the green cloth at open, a poem's card at each
 // deal, and the backdrop stretched over the canvas at every paint.
+#include "game/CardPictureOfPoem.h"
 #include "game/Pictures.h"
 #include "window/KarutaWindow.h"
 
@@ -11,7 +12,7 @@ void KarutaWindowClass::Fuda(int64_t n)
     auto card = FudaCanvas(n);
     if (!card)
         RaiseNilObjectException();
-    card->SetBackdrop(kCardPictureAccessors[poem]());
+    card->SetBackdrop(CardPictureOfPoem(poem));
 }
 
 namespace {

@@ -124,26 +124,3 @@ PICTURE_ACCESSOR(karuta99)
 PICTURE_ACCESSOR(Green)
 
 #undef PICTURE_ACCESSOR
-
-const PictureAccessor kCardPictureAccessors[100] = {
-    karuta0, karuta1, karuta2, karuta3, karuta4,
-    karuta5, karuta6, karuta7, karuta8, karuta9,
-    karuta10, karuta11, karuta12, karuta13, karuta14,
-    karuta15, karuta16, karuta17, karuta18, karuta19,
-    karuta20, karuta21, karuta22, karuta23, karuta24,
-    karuta25, karuta26, karuta27, karuta28, karuta29,
-    karuta30, karuta31, karuta32, karuta33, karuta34,
-    karuta35, karuta36, karuta37, karuta38, karuta39,
-    karuta40, karuta41, karuta42, karuta43, karuta44,
-    karuta45, karuta46, karuta47, karuta48, karuta49,
-    karuta50, karuta51, karuta52, karuta53, karuta54,
-    karuta55, karuta56, karuta57, karuta58, karuta59,
-    karuta60, karuta61, karuta62, karuta63, karuta64,
-    karuta65, karuta66, karuta67, karuta68, karuta69,
-    karuta70, karuta71, karuta72, karuta73, karuta74,
-    karuta75, karuta76, karuta77, karuta78, karuta79,
-    karuta80, karuta81, karuta82, karuta83, karuta84,
-    karuta85, karuta86, karuta87, karuta88, karuta89,
-    karuta90, karuta91, karuta92, karuta93, karuta94,
-    karuta95, karuta96, karuta97, karuta98, karuta99,
-};

@@ -109,7 +109,3 @@ Ref<Picture> karuta97();
 Ref<Picture> karuta98();
 Ref<Picture> karuta99();
 Ref<Picture> Green();
-
-// The accessor of poem k at index k, for the deal.
-using PictureAccessor = Ref<Picture> (*)();
-extern const PictureAccessor kCardPictureAccessors[100];

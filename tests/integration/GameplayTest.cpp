@@ -1,7 +1,7 @@
 #include "GameFixture.h"
 
 #include "app/MessageWindow.h"
-#include "game/Pictures.h"
+#include "game/CardPictureOfPoem.h"
 #include "runtime/Text.h"
 
 using GameplayTest = GameFixture;
@@ -27,7 +27,7 @@ TEST_F(GameplayTest, FirstPressDealsPoemsZeroToNineWithTheirPictures)
     EXPECT_EQ(window->KaisuField()->Text(), "1");
     for (int64_t slot = 0; slot <= 9; ++slot) {
         EXPECT_EQ((*window->FudaNum)(slot), slot);
-        EXPECT_EQ(window->FudaCanvas(slot)->Backdrop(), kCardPictureAccessors[slot]());
+        EXPECT_EQ(window->FudaCanvas(slot)->Backdrop(), CardPictureOfPoem(slot));
     }
     EXPECT_GE(window->OdaiNum, 0);
     EXPECT_LE(window->OdaiNum, 9);
@@ -132,7 +132,7 @@ TEST_F(GameplayTest, UnansweredTenthRoundEndsAtTheNextPress)
     EXPECT_EQ(window->KaisuField()->Text(), "1");
     EXPECT_EQ(window->TotalPoint, 0);
     EXPECT_TRUE(window->GameStarted);
-    EXPECT_EQ(window->FudaCanvas(0)->Backdrop(), kCardPictureAccessors[0]());
+    EXPECT_EQ(window->FudaCanvas(0)->Backdrop(), CardPictureOfPoem(0));
 }
 
 TEST_F(GameplayTest, BestTotalFollowsTheRunningTotalAndNeverFalls)

@@ -1,6 +1,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "game/CardPictureOfPoem.h"
 #include "game/Pictures.h"
 #include "runtime/Exceptions.h"
 
@@ -88,13 +89,14 @@ TEST_F(PictureAccessorsTest, OneSlotFilledLeavesTheOthersEmpty)
     EXPECT_EQ(asked, (std::vector<std::string> { "karuta11.bmp", "karuta12.bmp" }));
 }
 
-TEST(CardPictureAccessors, TheTableHoldsTheAccessorOfEachPoemAtItsNumber)
+TEST_F(PictureAccessorsTest, EachPoemReachesTheAccessorOfItsNumber)
 {
-    EXPECT_EQ(kCardPictureAccessors[0], &karuta0);
-    EXPECT_EQ(kCardPictureAccessors[9], &karuta9);
-    EXPECT_EQ(kCardPictureAccessors[10], &karuta10);
-    EXPECT_EQ(kCardPictureAccessors[42], &karuta42);
-    EXPECT_EQ(kCardPictureAccessors[99], &karuta99);
+    for (int64_t poem : { 3, 30, 77, 98 })
+        EXPECT_FALSE(CardPictureOfPoem(poem).IsNil());
+    EXPECT_EQ(asked, (std::vector<std::string> { "karuta3.bmp", "karuta30.bmp", "karuta77.bmp", "karuta98.bmp" }));
+    EXPECT_EQ(CardPictureOfPoem(77), karuta77());
+    EXPECT_TRUE(CardPictureOfPoem(100).IsNil());
+    EXPECT_TRUE(CardPictureOfPoem(-1).IsNil());
 }
 
 }
