@@ -176,3 +176,14 @@ TEST_F(GameplayTest, TickKeepsTheScoreFieldsInStep)
     EXPECT_EQ(window->TotalScoreField()->Text(), "15");
     EXPECT_EQ(window->OdaiField()->Text(), Prompt());
 }
+
+TEST_F(GameplayTest, FudaIgnoresANumberThatIsNoPoem)
+{
+    PressStart();
+    auto before = window->FudaCanvas(4)->Backdrop();
+    for (int64_t notAPoem : { 100, -1 }) {
+        (*window->FudaNum)(4) = notAPoem;
+        window->Fuda(4);
+        EXPECT_EQ(window->FudaCanvas(4)->Backdrop(), before);
+    }
+}

@@ -137,3 +137,21 @@ TEST_F(MainWindowTest, ScreenshotShowsBackColourSeparatorAndSlots)
     EXPECT_GT(frame.green(), frame.red()) << "green cloth on the frame of slot 0";
     EXPECT_NE(top, nullptr);
 }
+
+TEST_F(MainWindowTest, FiftySixEventsAreBound)
+{
+    int bindings = 0;
+    for (int64_t slot = 0; slot <= 9; ++slot) {
+        auto frame = window->CardCanvas(slot);
+        auto card = window->FudaCanvas(slot);
+        EXPECT_FALSE(frame->MouseDown.IsBound());
+        bindings += frame->Open.IsBound() + frame->Paint.IsBound();
+        bindings += card->MouseDown.IsBound() + card->Open.IsBound() + card->Paint.IsBound();
+    }
+    for (auto field : { window->ScoreFiled(), window->TotalScoreField(), window->KaisuField(), window->HighScoreField() })
+        bindings += field->Open.IsBound();
+    EXPECT_FALSE(window->TimeField()->Open.IsBound());
+    EXPECT_FALSE(window->MyCanvas()->MouseDown.IsBound());
+    bindings += window->MyTimer()->Action.IsBound() + window->StartButton()->Action.IsBound();
+    EXPECT_EQ(bindings, 56);
+}
