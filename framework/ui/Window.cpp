@@ -10,6 +10,7 @@
 #include "runtime/RuntimeState.h"
 #include "ui/MainThread.h"
 #include "ui/NativeMenuBar.h"
+#include "ui/PaneChild.h"
 #include "ui/QtWindow.h"
 #include "ui/RectControl.h"
 
@@ -264,6 +265,8 @@ void Window::_AddControl(const std::string& name, const Ref<Control>& control)
     if (control->Name().empty())
         control->SetName(name);
     controls_.push_back({ name, control->Index(), control });
+    if (auto* child = dynamic_cast<_PaneChild*>(control.Get()))
+        child->_SetWindow(Ref<::Window>(this));
 }
 
 Ref<Control> Window::_ControlByName(std::string_view name) const

@@ -9,6 +9,7 @@
 #include "ui/NativeWindow.h"
 #include "window/CardCanvas.h"
 #include "window/FudaCanvas.h"
+#include "window/_wrapper_MyTimer.h"
 
 using MainWindowTest = GameFixture;
 
@@ -154,4 +155,11 @@ TEST_F(MainWindowTest, FiftySixEventsAreBound)
     EXPECT_FALSE(window->MyCanvas()->MouseDown.IsBound());
     bindings += window->MyTimer()->Action.IsBound() + window->StartButton()->Action.IsBound();
     EXPECT_EQ(bindings, 56);
+}
+
+TEST_F(MainWindowTest, TimerLearnsItsWindowWhenRegistered)
+{
+    auto timer = Cast<_wrapper_MyTimer>(window->MyTimer());
+    ASSERT_FALSE(timer.IsNil());
+    EXPECT_EQ(timer->Window(), window);
 }
