@@ -6,6 +6,12 @@ cd "$(dirname "$0")/.."
 bash scripts/install-dependencies.sh
 bash scripts/build.sh build
 
+# Qt wants a private runtime folder; a root shell often has none.
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+fi
+
 if [[ -z "${DISPLAY:-}" ]]; then
     display=":$((90 + RANDOM % 100))"
     Xvfb "$display" -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
