@@ -1,0 +1,31 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The console report, then a table of each pair's ratio ours / bare: mean
+// time per iteration, or the peak memory counter where a side reports one;
+// over repetitions, the median.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void PrintRatios(std::ostream& out) const;
+
+private:
+    struct Side {
+        std::vector<double> repetitions;
+        std::optional<double> median;
+        double Figure() const;
+    };
+    struct Sides {
+        Side ours;
+        Side bare;
+        bool memory = false;
+    };
+    std::map<std::string, Sides> pairs_;
+    std::vector<std::string> order_;
+};
