@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QTimer;
+
+// The least a widget needs to show a picture stretched over itself.
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(QWidget* parent, QRect place, const QImage& picture);
+    void SetPicture(const QImage& picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+// The main window written directly in Qt 6: the same widget kinds, places,
+// texts, fonts and list rows, the same menus and a one-second timer.
+class BareWindow : public QMainWindow {
+public:
+    explicit BareWindow(const QImage& cloth);
+
+    std::array<PictureWidget*, 10> frames {};
+    std::array<PictureWidget*, 10> cards {};
+    QPlainTextEdit* prompt = nullptr;
+    QLineEdit* time = nullptr;
+    QLineEdit* score = nullptr;
+    QLineEdit* total = nullptr;
+    QLineEdit* round = nullptr;
+    PictureWidget* mark = nullptr;
+
+private:
+    void AddMenus();
+    void AddControls(QWidget* content, const QImage& cloth);
+    QTimer* timer_ = nullptr;
+};
+
+// Where the build put the card pictures, and one of them by name.
+QString ResourcePath(const QString& fileName);
+QString CardFileName(int poem);
+// The card slots' frames and cards in window coordinates.
+QRect FrameRect(int slot);
+QRect CardRect(int slot);

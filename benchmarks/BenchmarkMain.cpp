@@ -1,0 +1,45 @@
+// Our game's work against bare Qt 6 doing the same visible work, headless,
+// with a table of the ratios at the end.
+#include <QApplication>
+#include <iostream>
+#include <string_view>
+
+#include "ChildProcess.h"
+#include "Pairs.h"
+#include "RatioReporter.h"
+
+namespace {
+
+QtMessageHandler qtReport = nullptr;
+
+// The offscreen platform warns of every window feature it lacks.
+void DropOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        qtReport(type, context, message);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtReport = qInstallMessageHandler(DropOffscreenWarnings);
+    QApplication application(argc, argv);
+    if (std::string_view flag = argc == 2 ? argv[1] : ""; flag.starts_with(kChildFlag))
+        return RunChildRole(flag.substr(kChildFlag.size()));
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RegisterWindowBuildPair();
+    RegisterDealPairs();
+    RegisterTimerTickPair();
+    RegisterSlotPaintPair();
+    RegisterPeakMemoryPair();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios(std::cout);
+    benchmark::Shutdown();
+    return 0;
+}

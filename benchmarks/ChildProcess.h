@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <string_view>
+
+// Work that needs a process of its own (a cold picture cache, a peak memory
+// of its own) runs in a child: this same program, started with
+// --child=<role>, prints its figures and exits.
+inline constexpr std::string_view kChildFlag = "--child=";
+
+// Starts the child and returns what it printed; empty when it failed.
+QByteArray RunChild(const char* role);
+
+// In the child: runs the role; returns the exit status.
+int RunChildRole(std::string_view role);
+
+// The roles, each printing its figures on one line.
+void ColdDealChild();
+void PeakMemoryChild(std::string_view side);

@@ -1,0 +1,175 @@
+// A deal, the start button's Action: the mark wiped at once, the prompt
+// emptied, the round shown and ten card pictures put in their slots. Bare Qt
+// does the same visible work, from the same state: the whole prompt and a
+// mark left by the answer before. Cold, the pictures are read from their
+// files first; warm, they are already decoded.
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <array>
+#include <cstdio>
+#include <sys/resource.h>
+
+#include "BareWindow.h"
+#include "ChildProcess.h"
+#include "GameSession.h"
+#include "Pairs.h"
+#include "game/GameRules.h"
+#include "graphics/Picture.h"
+#include "window/PoemDeck.h"
+
+namespace {
+
+long MinorPageFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+void DealBare(BareWindow& window, int round, const std::array<QImage, 10>& pictures)
+{
+    window.mark->SetPicture(QImage());
+    window.mark->repaint();
+    window.prompt->setPlainText("");
+    window.round->setText(QString::number(round));
+    for (int slot = 0; slot < 10; ++slot)
+        window.cards[slot]->SetPicture(pictures[slot]);
+}
+
+// What our answer leaves for the next deal: the whole prompt and a mark.
+void AnswerBare(BareWindow& window)
+{
+    static const QImage mark = [] {
+        QImage circle(50, 50, QImage::Format_ARGB32_Premultiplied);
+        circle.fill(Qt::transparent);
+        QPainter painter(&circle);
+        painter.setPen(Qt::red);
+        painter.drawEllipse(0, 0, 49, 49);
+        return circle;
+    }();
+    window.prompt->setPlainText(QString::fromUtf8(PoemDeck::Prompt(0)));
+    window.mark->SetPicture(mark);
+    ProcessPendingEvents();
+}
+
+// The picture accessors keep what they load for the whole process, and the
+// loader seam cannot empty them again: so each cold sample is a fresh child
+// process (ColdDealChild), whose ten rounds are ten cold deals.
+void ColdDealOurs(benchmark::State& state)
+{
+    double allFaults = 0;
+    for (auto _ : state) {
+        double seconds = 0;
+        double faults = 0;
+        if (std::sscanf(RunChild("cold-deal").constData(), "%lf %lf", &seconds, &faults) != 2) {
+            state.SkipWithError("the cold deal child failed");
+            break;
+        }
+        state.SetIterationTime(seconds / kRoundsPerGame);
+        allFaults += faults / kRoundsPerGame;
+    }
+    state.counters["page_faults"] = benchmark::Counter(allFaults, benchmark::Counter::kAvgIterations);
+}
+
+void ColdDealBare(benchmark::State& state)
+{
+    BareWindow window(QImage(ResourcePath("Green.bmp")));
+    window.show();
+    AnswerBare(window);
+    int round = 0;
+    long faults = 0;
+    for (auto _ : state) {
+        long faultsBefore = MinorPageFaults();
+        TimeIteration(state, [&] {
+            std::array<QImage, 10> pictures;
+            for (int slot = 0; slot < 10; ++slot)
+                pictures[slot] = QImage(ResourcePath(CardFileName(round * 10 + slot)));
+            DealBare(window, round + 1, pictures);
+        });
+        faults += MinorPageFaults() - faultsBefore;
+        round = (round + 1) % 10;
+        AnswerBare(window);
+    }
+    state.counters["page_faults"] = benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
+}
+
+void WarmDealOurs(benchmark::State& state)
+{
+    GameSession session;
+    // One whole game first, so that every picture is in the cache.
+    for (int round = 1; round <= 10; ++round) {
+        session.Window()->StartButton()->Push();
+        session.AnswerRight(3.0);
+    }
+    ProcessPendingEvents();
+    for (auto _ : state) {
+        TimeIteration(state, [&] { session.Window()->StartButton()->Push(); });
+        session.AnswerRight(3.0);
+        ProcessPendingEvents();
+    }
+}
+
+void WarmDealBare(benchmark::State& state)
+{
+    BareWindow window(QImage(ResourcePath("Green.bmp")));
+    window.show();
+    std::array<std::array<QImage, 10>, 10> rounds;
+    for (int poem = 0; poem < 100; ++poem)
+        rounds[poem / 10][poem % 10] = QImage(ResourcePath(CardFileName(poem)));
+    AnswerBare(window);
+    int round = 0;
+    for (auto _ : state) {
+        TimeIteration(state, [&] { DealBare(window, round + 1, rounds[round]); });
+        round = (round + 1) % 10;
+        AnswerBare(window);
+    }
+}
+
+}
+
+// Round r of the first game deals poems 10(r-1) to 10r-1, none dealt before.
+// The loader is wrapped only to count the loads, which proves each deal cold.
+// Prints the seconds of the ten deals and the page faults they caused: the
+// cache keeps every picture, so each lands in memory never touched before.
+void ColdDealChild()
+{
+    int loads = 0;
+    RuntimeSetPictureLoader([&loads](const std::string& fileName) {
+        ++loads;
+        return LoadPictureFromResources(fileName);
+    });
+    double seconds = 0;
+    long faults = 0;
+    bool allCold = true;
+    {
+        GameSession session;
+        for (int round = 1; round <= kRoundsPerGame && allCold; ++round) {
+            loads = 0;
+            long faultsBefore = MinorPageFaults();
+            auto start = std::chrono::steady_clock::now();
+            session.Window()->StartButton()->Push();
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            faults += MinorPageFaults() - faultsBefore;
+            allCold = loads == 10;
+            session.AnswerRight(3.0);
+            ProcessPendingEvents();
+        }
+    }
+    RuntimeSetPictureLoader(nullptr);
+    if (allCold)
+        std::printf("%.9f %ld\n", seconds, faults);
+}
+
+void RegisterDealPairs()
+{
+    benchmark::RegisterBenchmark("ColdDeal/ours", ColdDealOurs)->UseManualTime()->Iterations(5)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("ColdDeal/bare", ColdDealBare)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    // The untimed part of each warm deal (answering, painting) is twenty times the timed one.
+    benchmark::RegisterBenchmark("WarmDeal/ours", WarmDealOurs)->UseManualTime()->MinTime(0.1)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("WarmDeal/bare", WarmDealBare)->UseManualTime()->MinTime(0.1)
+        ->Unit(benchmark::kMicrosecond);
+}

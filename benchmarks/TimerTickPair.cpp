@@ -1,0 +1,59 @@
+// A tick of the one-second timer while a round runs: the prompt revealed so
+// far, the time, the points and the total.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "BareWindow.h"
+#include "GameSession.h"
+#include "Pairs.h"
+#include "window/PoemDeck.h"
+
+namespace {
+
+// Both sides walk through the same twenty moments of a round.
+double Moment(int tick)
+{
+    return tick % 20 + 0.5;
+}
+
+void TickOurs(benchmark::State& state)
+{
+    GameSession session;
+    session.Window()->StartButton()->Push();
+    ProcessPendingEvents();
+    int tick = 0;
+    for (auto _ : state) {
+        session.SetElapsed(Moment(tick++));
+        TimeIteration(state, [&] { session.Window()->MyTimer()->_CallAction(); });
+        ProcessPendingEvents();
+    }
+}
+
+void TickBare(benchmark::State& state)
+{
+    BareWindow window(QImage(ResourcePath("Green.bmp")));
+    window.show();
+    ProcessPendingEvents();
+    auto poem = QString::fromUtf8(PoemDeck::Prompt(0));
+    int tick = 0;
+    for (auto _ : state) {
+        double elapsed = Moment(tick++);
+        TimeIteration(state, [&] {
+            window.prompt->setPlainText(poem.left(int(elapsed)));
+            window.time->setText(QString::number(elapsed, 'g', 7));
+            window.score->setText(QString::number(0));
+            window.total->setText(QString::number(0));
+        });
+        ProcessPendingEvents();
+    }
+}
+
+}
+
+void RegisterTimerTickPair()
+{
+    benchmark::RegisterBenchmark("TimerTick/ours", TickOurs)->UseManualTime()->MinTime(0.1)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("TimerTick/bare", TickBare)->UseManualTime()->MinTime(0.1)
+        ->Unit(benchmark::kMicrosecond);
+}
