@@ -167,6 +167,9 @@ void RegisterDealPairs()
     benchmark::RegisterBenchmark("ColdDeal/ours", ColdDealOurs)->UseManualTime()->Iterations(5)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("ColdDeal/bare", ColdDealBare)->UseManualTime()->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("WarmDeal/ours", WarmDealOurs)->UseManualTime()->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("WarmDeal/bare", WarmDealBare)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    // The untimed part of each warm deal (answering, painting) is twenty times the timed one.
+    benchmark::RegisterBenchmark("WarmDeal/ours", WarmDealOurs)->UseManualTime()->MinTime(0.1)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("WarmDeal/bare", WarmDealBare)->UseManualTime()->MinTime(0.1)
+        ->Unit(benchmark::kMicrosecond);
 }

@@ -30,6 +30,14 @@ double TargetOf(const std::string& pair)
     return 0.0;
 }
 
+std::size_t PlaceOf(const std::string& pair)
+{
+    std::size_t place = 0;
+    while (place < std::size(kTargets) && pair != kTargets[place].pair)
+        ++place;
+    return place;
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -51,6 +59,11 @@ std::string Figure(double value, bool memory)
 
 }
 
+bool RatioReporter::PairOrder::operator()(const std::string& a, const std::string& b) const
+{
+    return std::pair(PlaceOf(a), a) < std::pair(PlaceOf(b), b);
+}
+
 // The median the library computed, when only aggregates are reported;
 // otherwise the median of the repetitions seen.
 double RatioReporter::Side::Figure() const
@@ -69,8 +82,6 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
             continue;
         std::string pair = name.substr(0, slash);
         std::string side = name.substr(slash + 1);
-        if (!pairs_.contains(pair))
-            order_.push_back(pair);
         auto& sides = pairs_[pair];
         auto peak = run.counters.find(kPeakCounter);
         sides.memory = peak != run.counters.end();
@@ -88,8 +99,7 @@ void RatioReporter::PrintRatios(std::ostream& out) const
     char line[160];
     std::snprintf(line, sizeof line, "\n%-12s %12s %12s %7s %7s\n", "pair", "ours", "bare Qt", "ratio", "target");
     out << line;
-    for (auto& pair : order_) {
-        auto& sides = pairs_.at(pair);
+    for (auto& [pair, sides] : pairs_) {
         bool measured = (sides.ours.median || !sides.ours.repetitions.empty())
             && (sides.bare.median || !sides.bare.repetitions.empty());
         if (!measured)

@@ -21,11 +21,14 @@ private:
         std::optional<double> median;
         double Figure() const;
     };
+    struct PairOrder {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
     struct Sides {
         Side ours;
         Side bare;
         bool memory = false;
     };
-    std::map<std::string, Sides> pairs_;
-    std::vector<std::string> order_;
+    // In the order the pairs are listed with their targets.
+    std::map<std::string, Sides, PairOrder> pairs_;
 };

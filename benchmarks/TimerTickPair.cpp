@@ -52,6 +52,8 @@ void TickBare(benchmark::State& state)
 
 void RegisterTimerTickPair()
 {
-    benchmark::RegisterBenchmark("TimerTick/ours", TickOurs)->UseManualTime()->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("TimerTick/bare", TickBare)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("TimerTick/ours", TickOurs)->UseManualTime()->MinTime(0.1)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("TimerTick/bare", TickBare)->UseManualTime()->MinTime(0.1)
+        ->Unit(benchmark::kMicrosecond);
 }

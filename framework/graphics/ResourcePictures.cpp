@@ -1,5 +1,6 @@
 // The default picture loader: bare file names in the "resources" folder that
 // lies beside the executable.
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -27,12 +28,14 @@ std::string ExecutableFolder()
     return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
 }
 
-bool IsCompleteFile(const QString& path, int64_t size)
+// The whole file in one read: the checks and the decoder then work on the
+// bytes in memory, with no further opening, seeking or reading.
+QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return BmpHoldsWhatItDeclares(file.read(kBmpHeadSize), size);
+        return {};
+    return file.readAll();
 }
 
 }
@@ -52,10 +55,13 @@ Ref<Picture> LoadPictureFromFolder(const std::string& folder, const std::string&
     if (!IsBareFileName(fileName))
         return Nil;
     QString path = QString::fromStdString(folder + "/" + fileName);
-    QFileInfo info(path);
-    if (!info.isFile() || info.size() == 0 || !IsCompleteFile(path, info.size()))
+    if (!QFileInfo(path).isFile())
         return Nil;
-    QImageReader reader(path);
+    QByteArray bytes = FileBytes(path);
+    if (bytes.isEmpty() || !BmpHoldsWhatItDeclares(bytes.left(kBmpHeadSize), bytes.size()))
+        return Nil;
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     if (image.isNull())

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 
 #include "runtime/ClassRecord.h"
 #include "runtime/Exceptions.h"
@@ -157,6 +158,42 @@ void AppendLittleEndian(std::string& out, uint64_t value, std::size_t size)
         out.push_back(char(value & 0xFF));
 }
 
+std::string LowerAsciiText(std::string_view text)
+{
+    std::string lower(text);
+    for (auto& c : lower)
+        c = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    return lower;
+}
+
+// Every entry of every record asks for its key's encoding, so the table is
+// searched by hash: the key as records write it, then in any letter case.
+class KeyIndex {
+public:
+    KeyIndex()
+    {
+        for (std::size_t i = 0; i < kKeys.size(); ++i) {
+            lowerKeys_[i] = LowerAsciiText(kKeys[i].key);
+            asWritten_.emplace(kKeys[i].key, kKeys[i].encoding);
+            lowerCase_.emplace(lowerKeys_[i], kKeys[i].encoding);
+        }
+    }
+
+    std::optional<ValueEncoding> Find(std::string_view key) const
+    {
+        if (auto found = asWritten_.find(key); found != asWritten_.end())
+            return found->second;
+        if (auto found = lowerCase_.find(LowerAsciiText(key)); found != lowerCase_.end())
+            return found->second;
+        return std::nullopt;
+    }
+
+private:
+    std::array<std::string, kKeys.size()> lowerKeys_;
+    std::unordered_map<std::string_view, ValueEncoding> asWritten_;
+    std::unordered_map<std::string_view, ValueEncoding> lowerCase_;
+};
+
 [[noreturn]] void RaiseFormatError(std::string_view problem, std::string_view key, std::size_t offset)
 {
     throw UnsupportedFormatException("layout record: " + std::string(problem) + " \"" + std::string(key)
@@ -267,16 +304,15 @@ void AppendValue(std::string& out, ValueEncoding encoding, const PropertyValue& 
 
 std::optional<ValueEncoding> KeyEncoding(std::string_view key)
 {
-    for (auto& known : kKeys) {
-        if (EqualsIgnoringCase(known.key, key))
-            return known.encoding;
-    }
-    return std::nullopt;
+    static const auto* index = new KeyIndex;
+    return index->Find(key);
 }
 
 std::vector<LayoutEntry> ReadLayoutRecord(std::string_view record)
 {
     std::vector<LayoutEntry> entries;
+    // Room for the longest control record, so the entries are never moved.
+    entries.reserve(48);
     RecordReader reader(record);
     while (!reader.AtEnd())
         entries.push_back(reader.ReadEntry());

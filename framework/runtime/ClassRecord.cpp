@@ -42,9 +42,14 @@ bool ClassRecord::IsKindOf(const ClassRecord& other) const
 
 const PropertyRecord* ClassRecord::FindProperty(std::string_view propertyName) const
 {
+    // Length and first letter first: every property set from a layout record looks here.
+    auto samePrefix = [&](const std::string& name) {
+        return name.size() == propertyName.size()
+            && (name.empty() || LowerAscii(name.front()) == LowerAscii(propertyName.front()));
+    };
     for (auto* record = this; record; record = record->parent) {
         for (auto& property : record->properties) {
-            if (EqualsIgnoringCase(property.name, propertyName))
+            if (samePrefix(property.name) && EqualsIgnoringCase(property.name, propertyName))
                 return &property;
         }
     }

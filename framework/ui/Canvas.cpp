@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <utility>
 
 #include "runtime/ClassRecord.h"
 #include "ui/CanvasWidget.h"
@@ -34,6 +35,7 @@ Ref<::Graphics> Canvas::Graphics()
     if (!overlayGraphics_) {
         overlayGraphics_ = MakeRef<::Graphics>(Overlay());
         overlayGraphics_->_SetAfterDrawing([this] {
+            overlayDrawn_ = true;
             if (NativeWidget())
                 NativeWidget()->update();
         });
@@ -44,7 +46,8 @@ Ref<::Graphics> Canvas::Graphics()
 void Canvas::Refresh(bool immediately)
 {
     RequireMainThread();
-    Overlay().fill(Qt::transparent);
+    if (std::exchange(overlayDrawn_, false))
+        Overlay().fill(Qt::transparent);
     RectControl::Refresh(immediately);
 }
 

@@ -49,4 +49,7 @@ private:
     Ref<Picture> backdrop_;
     Ref<::Graphics> overlayGraphics_;
     std::unique_ptr<QImage> overlay_;
+    // Whether the layer holds anything since the last wipe: a blank layer is
+    // neither painted nor wiped.
+    bool overlayDrawn_ = false;
 };

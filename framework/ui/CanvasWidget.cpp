@@ -15,6 +15,8 @@ CanvasWidget::CanvasWidget(Canvas& canvas, QWidget* parent)
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
     RaisePaint(event->region());
+    if (!canvas_.overlayDrawn_)
+        return;
     QPainter painter(this);
     painter.drawImage(0, 0, canvas_.Overlay());
 }
@@ -44,5 +46,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event)
 void CanvasWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    canvas_.FitOverlay(width(), height());
+    // A canvas nobody drew on has no layer yet; it gets one when first asked.
+    if (!canvas_.overlay_->isNull())
+        canvas_.FitOverlay(width(), height());
 }

@@ -77,8 +77,12 @@ void Listbox::ShowRows()
     if (!list)
         return;
     list->clear();
+    // All rows in one insertion: the view lays out once, not once a row.
+    QStringList rows;
+    rows.reserve(qsizetype(rows_.size()));
     for (auto& row : rows_)
-        list->addItem(QString::fromStdString(row));
+        rows.append(QString::fromStdString(row));
+    list->addItems(rows);
 }
 
 const ClassRecord& Listbox::StaticClassInfo()

@@ -22,9 +22,16 @@ inline std::string LinesFromDisplay(const QString& lines)
     return text.toStdString();
 }
 
+// Qt resolves every palette set anew through the widget and its children, so
+// a colour the widget already holds as its own is not set again.
 inline void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color)
 {
     QPalette palette = widget.palette();
+    bool held = true;
+    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        held = held && palette.isBrushSet(group, role) && palette.color(group, role) == color;
+    if (held)
+        return;
     palette.setColor(role, color);
     widget.setPalette(palette);
 }

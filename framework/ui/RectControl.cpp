@@ -120,6 +120,8 @@ void RectControl::SetHelpTag(std::string helpTag)
 void RectControl::SetTextFont(std::string family)
 {
     RequireMainThread();
+    if (textFont_ == family)
+        return;
     textFont_ = std::move(family);
     ApplyFont();
 }
@@ -127,6 +129,8 @@ void RectControl::SetTextFont(std::string family)
 void RectControl::SetTextSize(double size)
 {
     RequireMainThread();
+    if (textSize_ == size)
+        return;
     textSize_ = size;
     ApplyFont();
 }
@@ -134,6 +138,8 @@ void RectControl::SetTextSize(double size)
 void RectControl::SetBold(bool bold)
 {
     RequireMainThread();
+    if (bold_ == bold)
+        return;
     bold_ = bold;
     ApplyFont();
 }
@@ -141,6 +147,8 @@ void RectControl::SetBold(bool bold)
 void RectControl::SetItalic(bool italic)
 {
     RequireMainThread();
+    if (italic_ == italic)
+        return;
     italic_ = italic;
     ApplyFont();
 }
@@ -148,6 +156,8 @@ void RectControl::SetItalic(bool italic)
 void RectControl::SetUnderline(bool underline)
 {
     RequireMainThread();
+    if (underline_ == underline)
+        return;
     underline_ = underline;
     ApplyFont();
 }
@@ -176,6 +186,9 @@ void RectControl::ApplyGeometry()
     widget_->setGeometry(int(left_) - origin.x(), int(top_) - origin.y(), int(width_), int(height_));
 }
 
+// The native widget always shows the current style: Constructor applies it,
+// and each style setter applies it again only when its value changes, as Qt
+// resolves every setFont anew through the widget and its children.
 void RectControl::ApplyFont()
 {
     if (widget_)

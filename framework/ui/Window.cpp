@@ -72,7 +72,6 @@ void Window::Constructor()
     Native().TopLevel()->setWindowTitle(QString::fromStdString(title_));
     if (menuBar_)
         InstallNativeMenuBar(*Native().TopLevel(), menuBar_);
-    ApplySize();
     ApplyBackColor();
     LiveWindows().push_back(Ref<Window>(this));
 
@@ -82,6 +81,7 @@ void Window::Constructor()
     RaiseControlsOpen();
     RaiseEvent("Open");
     building_ = false;
+    ApplySize();
     if (visible_ && IsOpen())
         Native().TopLevel()->show();
 }
@@ -224,9 +224,12 @@ void Window::SetMenuBar(Ref<::MenuBar> bar)
     }
 }
 
+// The steps of building a window may size it several times over, and each
+// sizing of the native window measures its menu bar: it takes the last size
+// once, when the window is built.
 void Window::ApplySize()
 {
-    if (native_)
+    if (native_ && !building_)
         static_cast<QtWindow&>(Native()).SetContentSize(int(width_), int(height_), resizeable_);
 }
 
@@ -281,7 +284,7 @@ Ref<Control> Window::_ControlByName(std::string_view name) const
 Ref<Control> Window::_ControlByNameIndex(std::string_view name, int64_t index) const
 {
     for (auto& registered : controls_) {
-        if (registered.name == name && registered.index == index)
+        if (registered.index == index && registered.name == name)
             return registered.control;
     }
     return Nil;
