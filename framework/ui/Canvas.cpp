@@ -88,10 +88,8 @@ const ClassRecord& Canvas::StaticClassInfo()
     return RuntimeClassRecord("Canvas", [] {
         ClassRecord record;
         record.parent = &RectControl::StaticClassInfo();
-        record.classTable = { "Close", "AcceptFileDrop", "AcceptMacDataDrop", "AcceptPictureDrop",
-            "AcceptRawDataDrop", "AcceptTextDrop", "Constructor", "DrawInto", "Invalidate", "Invalidate",
-            "RectControl", "Refresh", "RefreshRect", "SetFocus", "TrueWindow", "_AddMenuHandler",
-            "_DependencyList", "_Move", "Event_CreatePane", "Scroll" };
+        record.classTable = record.parent->classTable;
+        record.classTable.insert(record.classTable.end(), { "Event_CreatePane", "Scroll" });
         record.events = {
             { "Open", {}, "" },
             { "Paint", { "Graphics", "Rect()" }, "" },
