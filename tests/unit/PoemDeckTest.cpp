@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QString>
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "unit/data/PoemDeckDigests.h"
 #include "window/PoemDeck.h"
 
 namespace {
@@ -16,6 +19,12 @@ using PoemDeck::kPoemCount;
 std::u32string Characters(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdU32String();
+}
+
+std::string Sha256(std::string_view text)
+{
+    QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
 std::size_t CharacterCount(std::string_view text)
@@ -69,21 +78,24 @@ TEST(PoemDeckPrompts, EachHasItsOwnLengthOfPlainHiragana)
     }
 }
 
-TEST(PoemDeckPrompts, QuotedPromptsReadExactly)
+TEST(PoemDeckTexts, EveryPromptAndLowerVerseMatchesItsDigest)
 {
-    struct Case {
-        int poem;
-        std::string_view text;
+    struct Column {
+        const char* text;
+        std::string_view (*read)(int);
+        const std::array<PoemDeckDigests::Row, kPoemCount>& digests;
     };
-    const Case cases[] = {
-        {0, "はるすぎてなつきたるらししろたへのころもほしたりあめのかぐやま"},
-        {25, "よのなかをうしとやさいとおもへどもとびたにかねつとりにしあらねば"},
-        {49, "こひしけばかたみにせむとわがやどにうゑしふぢなみいまさきにけり"},
-        {50, "たちばなのはなちるさとのほととぎすかたこひしつつなくひしそおほき"},
-        {99, "あたらしきとしのはじめのはつはるのけふふるゆきのいやしけよごと"},
+    const Column columns[] = {
+        { "prompt", PoemDeck::Prompt, PoemDeckDigests::kPrompts },
+        { "lower verse", PoemDeck::LowerVerse, PoemDeckDigests::kLowerVerses },
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(PoemDeck::Prompt(c.poem), c.text) << "poem " << c.poem;
+    for (const Column& column : columns) {
+        for (int poem = 0; poem < kPoemCount; ++poem) {
+            ASSERT_EQ(column.digests[poem].poem, poem) << "digest table of the " << column.text << "s";
+            EXPECT_EQ(Sha256(column.read(poem)), column.digests[poem].sha256)
+                << "the " << column.text << " of poem " << poem << " reads " << column.read(poem);
+        }
+    }
 }
 
 TEST(PoemDeckPrompts, TwelveAndFiftyFourDifferOnlyInTheirTenthCharacter)
