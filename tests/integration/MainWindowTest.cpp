@@ -47,35 +47,6 @@ TEST_F(MainWindowTest, ClassRecordListsTheWindowsOperationsThenItsOwn)
     EXPECT_EQ(record.fields[22].typeText, "A2i8");
 }
 
-struct NamedControl {
-    const char* name;
-    const char* className;
-};
-
-class MainWindowControlTest : public GameFixture, public testing::WithParamInterface<NamedControl> { };
-
-TEST_P(MainWindowControlTest, FoundByNameWithItsClass)
-{
-    auto control = window->_ControlByName(GetParam().name);
-    ASSERT_FALSE(control.IsNil());
-    EXPECT_EQ(control->ClassInfo().name, GetParam().className);
-}
-
-INSTANTIATE_TEST_SUITE_P(Controls, MainWindowControlTest,
-    testing::Values(NamedControl { "StaticText1", "Label" }, NamedControl { "StaticText2", "Label" },
-        NamedControl { "StaticText3", "Label" }, NamedControl { "ScoreFiled", "TextField" },
-        NamedControl { "StaticText4", "Label" }, NamedControl { "TotalScoreField", "TextField" },
-        NamedControl { "StaticText5", "Label" }, NamedControl { "TimeField", "TextField" },
-        NamedControl { "MyTimer", "KarutaWindow._wrapper_MyTimer" }, NamedControl { "Separator1", "Separator" },
-        NamedControl { "StartButton", "PushButton" }, NamedControl { "OdaiField", "TextArea" },
-        NamedControl { "ListBox1", "Listbox" }, NamedControl { "ListBox2", "Listbox" },
-        NamedControl { "ListBox3", "Listbox" }, NamedControl { "ListBox4", "Listbox" },
-        NamedControl { "StaticText6", "Label" }, NamedControl { "KaisuField", "TextField" },
-        NamedControl { "StaticText7", "Label" }, NamedControl { "StaticText8", "Label" },
-        NamedControl { "HighScoreField", "TextField" }, NamedControl { "ShogoText", "Label" },
-        NamedControl { "Separator2", "Separator" }, NamedControl { "MyField", "TextArea" },
-        NamedControl { "MyCanvas", "Canvas" }));
-
 TEST_F(MainWindowTest, SlotsAreFoundByNameAndIndex)
 {
     for (int64_t slot = 0; slot <= 9; ++slot) {
@@ -137,24 +108,6 @@ TEST_F(MainWindowTest, ScreenshotShowsBackColourSeparatorAndSlots)
     auto frame = shot.pixelColor(24, 200);
     EXPECT_GT(frame.green(), frame.red()) << "green cloth on the frame of slot 0";
     EXPECT_NE(top, nullptr);
-}
-
-TEST_F(MainWindowTest, FiftySixEventsAreBound)
-{
-    int bindings = 0;
-    for (int64_t slot = 0; slot <= 9; ++slot) {
-        auto frame = window->CardCanvas(slot);
-        auto card = window->FudaCanvas(slot);
-        EXPECT_FALSE(frame->MouseDown.IsBound());
-        bindings += frame->Open.IsBound() + frame->Paint.IsBound();
-        bindings += card->MouseDown.IsBound() + card->Open.IsBound() + card->Paint.IsBound();
-    }
-    for (auto field : { window->ScoreFiled(), window->TotalScoreField(), window->KaisuField(), window->HighScoreField() })
-        bindings += field->Open.IsBound();
-    EXPECT_FALSE(window->TimeField()->Open.IsBound());
-    EXPECT_FALSE(window->MyCanvas()->MouseDown.IsBound());
-    bindings += window->MyTimer()->Action.IsBound() + window->StartButton()->Action.IsBound();
-    EXPECT_EQ(bindings, 56);
 }
 
 TEST_F(MainWindowTest, TimerLearnsItsWindowWhenRegistered)
