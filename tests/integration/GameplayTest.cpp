@@ -1,10 +1,65 @@
 #include "GameFixture.h"
 
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
 #include "app/MessageWindow.h"
 #include "game/CardPictureOfPoem.h"
 #include "runtime/Text.h"
+#include "ui/NativeWindow.h"
 
 using GameplayTest = GameFixture;
+
+namespace {
+
+bool AllRed(const QImage& shot, const std::vector<QPoint>& points)
+{
+    for (QPoint point : points) {
+        if (shot.pixelColor(point) != QColor(255, 0, 0))
+            return false;
+    }
+    return true;
+}
+
+bool NoneRed(const QImage& shot, const std::vector<QPoint>& points)
+{
+    for (QPoint point : points) {
+        if (shot.pixelColor(point) == QColor(255, 0, 0))
+            return false;
+    }
+    return true;
+}
+
+// The judgement mark as the player sees it in the window where the 50 x 50
+// canvas lies: a circle is red on its ring but not at the centre or on the
+// diagonals, a cross is red on both diagonals and at the centre but not on
+// the ring's sides.
+std::string MarkShownOn(const KarutaWindowClass& window, const Ref<Canvas>& canvas)
+{
+    QRect area(int(canvas->Left()), int(canvas->Top()), int(canvas->Width()), int(canvas->Height()));
+    QImage shot = window.Native().Content()->grab(area).toImage();
+    const std::vector<QPoint> ring = { { 25, 0 }, { 0, 25 }, { 49, 25 }, { 25, 49 } };
+    const std::vector<QPoint> diagonals = { { 25, 25 }, { 10, 10 }, { 40, 10 }, { 10, 40 }, { 40, 40 } };
+    if (AllRed(shot, ring) && NoneRed(shot, diagonals))
+        return "circle";
+    if (AllRed(shot, diagonals) && NoneRed(shot, ring))
+        return "cross";
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixelColor(x, y) == QColor(255, 0, 0))
+                return "something red";
+        }
+    }
+    return "nothing";
+}
+
+}
 
 TEST_F(GameplayTest, OpenGivesThePlayingSizeAndTheStartingValues)
 {
@@ -58,8 +113,10 @@ INSTANTIATE_TEST_SUITE_P(Clock, PromptRevealTest,
 TEST_F(GameplayTest, RightCardDrawsACircleAndScoresByTheClock)
 {
     PressStart();
+    EXPECT_EQ(MarkShownOn(*window, window->MyCanvas()), "nothing");
     clock->Advance(0.25);
     PressCard(RightSlot());
+    EXPECT_EQ(MarkShownOn(*window, window->MyCanvas()), "circle");
     EXPECT_TRUE(window->Seikai);
     EXPECT_EQ(window->ScoreFiled()->Text(), "19");
     EXPECT_EQ(window->TotalPoint, 19);
@@ -68,15 +125,19 @@ TEST_F(GameplayTest, RightCardDrawsACircleAndScoresByTheClock)
     EXPECT_FALSE(window->GameStarted);
 }
 
-TEST_F(GameplayTest, WrongCardScoresNothing)
+TEST_F(GameplayTest, WrongCardDrawsACrossAndScoresNothing)
 {
     PlayRightRound(2.0);
     PressStart();
+    EXPECT_EQ(MarkShownOn(*window, window->MyCanvas()), "nothing") << "the circle outlived the next press";
     clock->Advance(3.0);
     PressCard(WrongSlot());
+    EXPECT_EQ(MarkShownOn(*window, window->MyCanvas()), "cross");
     EXPECT_FALSE(window->Seikai);
     EXPECT_EQ(window->ScoreFiled()->Text(), "0");
     EXPECT_EQ(window->TotalPoint, 18);
+    PressStart();
+    EXPECT_EQ(MarkShownOn(*window, window->MyCanvas()), "nothing") << "the cross outlived the next press";
 }
 
 TEST_F(GameplayTest, LateRightCardScoresBelowZero)
