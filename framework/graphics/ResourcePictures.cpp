@@ -3,14 +3,14 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <filesystem>
 
 #include "graphics/BmpFile.h"
+#include "graphics/BoundedFile.h"
 #include "graphics/Picture.h"
+#include "graphics/PictureLimits.h"
 
 namespace {
 
@@ -28,15 +28,27 @@ std::string ExecutableFolder()
     return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
 }
 
-// The whole file in one read: the checks and the decoder then work on the
-// bytes in memory, with no further opening, seeking or reading.
-QByteArray FileBytes(const QString& path)
+bool WithinPictureBounds(QSize size)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return size.isValid() && size.width() <= kPictureMaxSide && size.height() <= kPictureMaxSide;
 }
+
+// Qt's allocation limit is process-wide: ours holds only while a picture of
+// the resources is decoded, as a second guard behind the size check.
+class PictureAllocationLimit {
+public:
+    PictureAllocationLimit()
+        : previous_(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(kPictureAllocationLimitMegabytes);
+    }
+    ~PictureAllocationLimit() { QImageReader::setAllocationLimit(previous_); }
+    PictureAllocationLimit(const PictureAllocationLimit&) = delete;
+    PictureAllocationLimit& operator=(const PictureAllocationLimit&) = delete;
+
+private:
+    int previous_;
+};
 
 }
 
@@ -54,15 +66,19 @@ Ref<Picture> LoadPictureFromFolder(const std::string& folder, const std::string&
 {
     if (!IsBareFileName(fileName))
         return Nil;
-    QString path = QString::fromStdString(folder + "/" + fileName);
-    if (!QFileInfo(path).isFile())
-        return Nil;
-    QByteArray bytes = FileBytes(path);
-    if (bytes.isEmpty() || !BmpHoldsWhatItDeclares(bytes.left(kBmpHeadSize), bytes.size()))
+    // The whole file in one read: the checks and the decoder then work on the
+    // bytes in memory, with no further opening, seeking or reading.
+    QByteArray bytes = ReadBoundedRegularFile(QString::fromStdString(folder + "/" + fileName), kPictureMaxFileBytes);
+    if (!HasBmpSignature(bytes))
         return Nil;
     QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    // Only Qt's BMP reader, named: no other decoder sees the bytes.
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    // The sides first: the byte count a BMP declares is only worked out for sane ones.
+    if (!WithinPictureBounds(reader.size()) || !BmpHoldsWhatItDeclares(bytes.left(kBmpHeadSize), bytes.size()))
+        return Nil;
+    PictureAllocationLimit limit;
     QImage image = reader.read();
     if (image.isNull())
         return Nil;
