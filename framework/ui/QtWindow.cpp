@@ -86,7 +86,9 @@ void QtWindow::CentreOver(const QWidget& other)
 {
     // A fixed window takes its size from its layout only when shown.
     layout()->activate();
-    QRect placed(QPoint(), frameGeometry().size());
+    // Not yet shown, the window has no frame: take the other's, which the same
+    // window manager drew.
+    QRect placed(QPoint(), size() + (other.frameGeometry().size() - other.size()));
     placed.moveCenter(other.frameGeometry().center());
     if (auto* screen = other.screen()) {
         QRect area = screen->availableGeometry();
