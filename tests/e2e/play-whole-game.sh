@@ -22,10 +22,18 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 # the message window.
 probe=$2
 
+# Gone, or a zombie waiting for us.
+game_ended() { [[ ! -e /proc/$game_pid/stat || $(awk '{ print $3 }' "/proc/$game_pid/stat" 2>/dev/null) == Z ]]; }
+
 fail() {
     echo "play-whole-game: $*" >&2
-    if [[ -n ${main_window:-} ]] && "$probe" save "$main_window" "$PWD/play-whole-game-failure.png"; then
-        echo "play-whole-game: the main window as it was: $PWD/play-whole-game-failure.png" >&2
+    if [[ -n ${game_pid:-} ]] && game_ended; then
+        local status=0
+        wait "$game_pid" || status=$?
+        game_pid=""
+        echo "play-whole-game: the game had ended with status $status" >&2
+    elif "$probe" save 0 "$PWD/play-whole-game-failure.png"; then
+        echo "play-whole-game: the screen as it was: $PWD/play-whole-game-failure.png" >&2
     fi
     exit 1
 }
@@ -39,6 +47,7 @@ wait_for() {
     local deadline=$(($(now_us) + seconds * 1000000))
     until "$@"; do
         (($(now_us) < deadline)) || fail "$what (waited $seconds s)"
+        [[ $1 == game_ended ]] || ! game_ended || fail "$what"
         sleep 0.05
     done
 }
@@ -55,7 +64,12 @@ measure() { measure_window "$main_window" "$1" $(($2 + offset)) "$3" "$4"; }
 "$game" &
 game_pid=$!
 
-main_window=$(xdotool search --sync --onlyvisible --name "Tesselune" | head -1)
+main_window=""
+main_window_is_open() {
+    main_window=$(xdotool search --onlyvisible --name "Tesselune" 2>/dev/null | head -1 || true)
+    [[ -n $main_window ]]
+}
+wait_for 30 "the main window did not open" main_window_is_open
 xdotool windowactivate --sync "$main_window" 2>/dev/null || xdotool windowfocus --sync "$main_window"
 
 # The content area is 570 x 510 once the window has opened; anything above it
@@ -150,7 +164,7 @@ for round in $(seq 10); do
         nought=$hash
     fi
 
-    wait_for 6 "round $round: the prompt did not start filling" prompt_shows_first_characters
+    wait_for 6 "round $round: the prompt did not start filling one character at a time" prompt_shows_first_characters
     first_ink=$ink
     if ((round == 1)); then
         wait_for 5 "the prompt did not grow a second later" prompt_grew_beyond "$first_ink"
@@ -202,8 +216,6 @@ wait_for 10 "no message window after the second game" message_is_open
 # Real key presses go to the window with the input focus.
 xdotool windowfocus --sync "$message_window"
 xdotool key ctrl+q
-# Ended once gone or a zombie waiting for us.
-game_ended() { [[ ! -e /proc/$game_pid/stat || $(awk '{ print $3 }' "/proc/$game_pid/stat" 2>/dev/null) == Z ]]; }
 wait_for 5 "Ctrl+Q in the message window did not end the program" game_ended
 status=0
 wait "$game_pid" || status=$?

@@ -4,7 +4,7 @@
 //     one line per rectangle, in the window's own coordinates:
 //     pixels=N green=N red=N paper=N ink=N hash=HEX
 //   window_probe save <window> <file.png>
-//     the whole window, to look at when a check fails
+//     the whole window (0: the screen), to look at when a check fails
 //
 // The colour classes are wide enough to take in antialiasing and the grain of
 // the card pictures, and narrow enough to keep the others out: the cloth is
