@@ -21,8 +21,12 @@ start_private_display() {
     folder=$(mktemp -d -t private-display.XXXXXX)
     run_at_exit "rm -rf '$folder'"
 
+    # Should the script be killed outright, with no chance to clean up, the
+    # server still ends with it.
+    local orphan_guard=()
+    command -v setpriv >/dev/null && orphan_guard=(setpriv --pdeathsig TERM)
     : >"$folder/number"
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$folder/number" 2>"$folder/log" </dev/null &
+    "${orphan_guard[@]}" Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$folder/number" 2>"$folder/log" </dev/null &
     private_display_pid=$!
     run_at_exit 'stop_process "$private_display_pid"'
 
