@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced, not run. Clean-up steps that run however the script ends: normal
 # end, an error under `set -e`, Ctrl+C, SIGTERM or a closed terminal. Steps run
 # last registered first, so what was started last is stopped first.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced, not run, from the clone's top folder. Picks a build folder the user
 # can write and holds it against other scripts of ours building there too:
 #
@@ -16,10 +17,10 @@ use_build_folder() {
         clone_id="$(basename "$PWD")-$(printf '%s' "$PWD" | md5sum | cut -c1-12)"
         build_dir="${XDG_CACHE_HOME:-$HOME/.cache}/karuta/$clone_id/$name"
         echo "$PWD/$name is not writable by $(id -un); building in $build_dir instead."
-        mkdir -p "$build_dir" 2>/dev/null && build_folder_writable "$build_dir" || {
+        if ! mkdir -p "$build_dir" 2>/dev/null || ! build_folder_writable "$build_dir"; then
             echo "Cannot build: neither $PWD/$name nor $build_dir is writable by $(id -un)." >&2
             exit 1
-        }
+        fi
     fi
     mkdir -p "$build_dir"
     exec {build_lock}>>"$build_dir/.lock"

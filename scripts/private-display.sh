@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced, not run. An X server of the script's own:
 #
 #   source scripts/private-display.sh

@@ -13,7 +13,7 @@ step() { echo "run-game: $*"; }
 # A build step in a process group of its own, its output in the log: Ctrl+C
 # or SIGTERM to this script then stops the whole step, compilers included.
 quietly() {
-    setsid "$@" >>"$build_log" 2>&1 </dev/null &
+    setsid "$@" >"$build_log" 2>&1 </dev/null &
     step_group=$!
     local status=0
     wait "$step_group" || status=$?
@@ -31,7 +31,6 @@ bash scripts/install-dependencies.sh game
 
 use_build_folder build-game
 build_log=$build_dir/run-game.log
-: >"$build_log"
 step "configuring in $build_dir"
 quietly cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARUTA_TESTS=OFF -DKARUTA_BENCHMARKS=OFF
 step "building the game"
