@@ -46,7 +46,7 @@ start_private_display() {
     [[ -n $number ]] || private_display_failed "Xvfb did not report a display within ${private_display_wait_seconds} s"
 
     # Ask exactly that server, and only it, whether it answers.
-    for ((; tries > 0; tries--)); do
+    for ((tries = private_display_wait_seconds * 10; tries > 0; tries--)); do
         timeout 5 xdpyinfo -display ":$number" >/dev/null 2>&1 && break
         if ! process_running "$private_display_pid"; then
             private_display_failed "Xvfb on :$number ended: $(private_display_last_words "$folder/log")"
