@@ -20,12 +20,21 @@ bool IsBareFileName(const std::string& name)
         && name.find('\0') == std::string::npos && !QDir::isAbsolutePath(QString::fromStdString(name));
 }
 
+// The folder of the real executable, links resolved: a link to the program
+// (an installed bin/karuta) still finds the pictures beside the program
+// itself, whatever the working folder. Worked out once; the program does not
+// move while it runs.
 std::string ExecutableFolder()
 {
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath().toStdString();
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
+    static const std::string folder = [] {
+        std::error_code error;
+        auto executable = std::filesystem::canonical("/proc/self/exe", error);
+        if (!error)
+            return executable.parent_path().string();
+        // The executable was replaced or removed while running.
+        return QCoreApplication::instance() ? QCoreApplication::applicationDirPath().toStdString() : std::string();
+    }();
+    return folder;
 }
 
 bool WithinPictureBounds(QSize size)

@@ -5,16 +5,10 @@
 set -euo pipefail
 
 game=$1
-display=":$((200 + RANDOM % 300))"
-Xvfb "$display" -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb_pid=$!
-cleanup() {
-    kill "${game_pid:-}" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../../scripts/private-display.sh"
+start_private_display
+ensure_runtime_folder
+run_at_exit 'stop_process "${game_pid:-}"'
 
 # What the player sees is read off the real window at each step: the cloth in
 # the slots, the cards dealt, the prompt filling, the mark, the round number
