@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays one whole game in the real program on a private X server with real
-# input: ten rounds, the message window's OK, then Ctrl+Q. Passes when the
-# program ends with status 0.
+# Plays two whole games in the real program on a private X server with real
+# input, checking what the window shows; the first ends with the message
+# window's OK, the second with Ctrl+Q in the message window. Passes when every
+# check holds and the program ends with status 0.
 set -euo pipefail
 
 game=$1
