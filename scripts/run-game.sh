@@ -1,26 +1,53 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game. Without a display it
-# starts a private Xvfb display (no TCP listener) and plays there.
+# Installs what the game needs, builds the game alone (the program and its
+# pictures) and starts it. With no display attached it plays on a private Xvfb
+# display of its own. One line per step; the build's output shows only when
+# the build fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-dependencies.sh
-bash scripts/build.sh build
+source scripts/private-display.sh
+source scripts/build-folder.sh
 
-# Qt wants a private runtime folder; a root shell often has none.
-if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    export XDG_RUNTIME_DIR
+step() { echo "run-game: $*"; }
+
+# A build step in a process group of its own, its output in the log: Ctrl+C
+# or SIGTERM to this script then stops the whole step, compilers included.
+quietly() {
+    setsid "$@" >"$build_log" 2>&1 </dev/null &
+    step_group=$!
+    local status=0
+    wait "$step_group" || status=$?
+    step_group=""
+    if ((status)); then
+        cat "$build_log" >&2
+        echo "run-game: that step failed (the output above is also in $build_log)." >&2
+        exit "$status"
+    fi
+}
+run_at_exit 'stop_process "${step_group:+-$step_group}"'
+
+step "checking the packages the game needs"
+bash scripts/install-dependencies.sh game
+
+use_build_folder build-game
+build_log=$build_dir/run-game.log
+step "configuring in $build_dir"
+quietly cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARUTA_TESTS=OFF -DKARUTA_BENCHMARKS=OFF
+step "building the game"
+quietly cmake --build "$build_dir" --target karuta -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+release_build_folder
+
+ensure_runtime_folder
+if [[ -z ${DISPLAY:-} ]]; then
+    start_private_display
+    step "no display attached: the game runs on Xvfb display $DISPLAY, started for it alone (no TCP listener)"
 fi
 
-if [[ -z "${DISPLAY:-}" ]]; then
-    display=":$((90 + RANDOM % 100))"
-    Xvfb "$display" -nolisten tcp -screen 0 1024x768x24 >/dev/null 2>&1 &
-    xvfb_pid=$!
-    trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
-    export DISPLAY=$display
-    echo "No display attached: the game runs on the private Xvfb display $display (reachable only from this machine)."
-    sleep 1
-fi
-exec_status=0
-build/bin/karuta || exec_status=$?
-exit "$exec_status"
+step "starting the game"
+"$build_dir/bin/karuta" &
+game_pid=$!
+run_at_exit 'stop_process "${game_pid:-}"'
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+exit "$status"

@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-dependencies.sh
-bash scripts/build.sh build
-cd build
-ctest --output-on-failure -j"$(nproc)"
+source scripts/build-folder.sh
+use_build_folder build
+bash scripts/build.sh "$build_dir"
+cd "$build_dir"
+ctest --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}"

@@ -38,6 +38,11 @@ int64_t UncompressedSize(const QByteArray& head)
 
 }
 
+bool HasBmpSignature(const QByteArray& bytes)
+{
+    return bytes.startsWith("BM");
+}
+
 bool BmpHoldsWhatItDeclares(const QByteArray& head, int64_t fileSize)
 {
     if (head.size() < kFileHeaderSize || !head.startsWith("BM"))

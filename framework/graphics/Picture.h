@@ -39,7 +39,8 @@ void RuntimeSetPictureLoader(PictureLoader loader);
 
 // The default loader: the "resources" folder beside the executable. Names with
 // a folder part, "..", or an absolute path give Nil, as does a file that is
-// missing, empty, truncated or not a picture.
+// missing, empty, truncated, not a BMP, not a regular file, or beyond the
+// bounds in PictureLimits.h.
 Ref<Picture> LoadPictureFromResources(const std::string& fileName);
 // The same rules for another folder.
 Ref<Picture> LoadPictureFromFolder(const std::string& folder, const std::string& fileName);

@@ -3,14 +3,14 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <filesystem>
 
 #include "graphics/BmpFile.h"
+#include "graphics/BoundedFile.h"
 #include "graphics/Picture.h"
+#include "graphics/PictureLimits.h"
 
 namespace {
 
@@ -20,23 +20,44 @@ bool IsBareFileName(const std::string& name)
         && name.find('\0') == std::string::npos && !QDir::isAbsolutePath(QString::fromStdString(name));
 }
 
+// The folder of the real executable, links resolved: a link to the program
+// (an installed bin/karuta) still finds the pictures beside the program
+// itself, whatever the working folder. Worked out once; the program does not
+// move while it runs.
 std::string ExecutableFolder()
 {
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath().toStdString();
-    std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
+    static const std::string folder = [] {
+        std::error_code error;
+        auto executable = std::filesystem::canonical("/proc/self/exe", error);
+        if (!error)
+            return executable.parent_path().string();
+        // The executable was replaced or removed while running.
+        return QCoreApplication::instance() ? QCoreApplication::applicationDirPath().toStdString() : std::string();
+    }();
+    return folder;
 }
 
-// The whole file in one read: the checks and the decoder then work on the
-// bytes in memory, with no further opening, seeking or reading.
-QByteArray FileBytes(const QString& path)
+bool WithinPictureBounds(QSize size)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return size.isValid() && size.width() <= kPictureMaxSide && size.height() <= kPictureMaxSide;
 }
+
+// Qt's allocation limit is process-wide: ours holds only while a picture of
+// the resources is decoded, as a second guard behind the size check.
+class PictureAllocationLimit {
+public:
+    PictureAllocationLimit()
+        : previous_(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(kPictureAllocationLimitMegabytes);
+    }
+    ~PictureAllocationLimit() { QImageReader::setAllocationLimit(previous_); }
+    PictureAllocationLimit(const PictureAllocationLimit&) = delete;
+    PictureAllocationLimit& operator=(const PictureAllocationLimit&) = delete;
+
+private:
+    int previous_;
+};
 
 }
 
@@ -54,15 +75,19 @@ Ref<Picture> LoadPictureFromFolder(const std::string& folder, const std::string&
 {
     if (!IsBareFileName(fileName))
         return Nil;
-    QString path = QString::fromStdString(folder + "/" + fileName);
-    if (!QFileInfo(path).isFile())
-        return Nil;
-    QByteArray bytes = FileBytes(path);
-    if (bytes.isEmpty() || !BmpHoldsWhatItDeclares(bytes.left(kBmpHeadSize), bytes.size()))
+    // The whole file in one read: the checks and the decoder then work on the
+    // bytes in memory, with no further opening, seeking or reading.
+    QByteArray bytes = ReadBoundedRegularFile(QString::fromStdString(folder + "/" + fileName), kPictureMaxFileBytes);
+    if (!HasBmpSignature(bytes))
         return Nil;
     QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    // Only Qt's BMP reader, named: no other decoder sees the bytes.
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    // The sides first: the byte count a BMP declares is only worked out for sane ones.
+    if (!WithinPictureBounds(reader.size()) || !BmpHoldsWhatItDeclares(bytes.left(kBmpHeadSize), bytes.size()))
+        return Nil;
+    PictureAllocationLimit limit;
     QImage image = reader.read();
     if (image.isNull())
         return Nil;

@@ -6,15 +6,36 @@
 
 namespace {
 
-// Seconds since 1970-01-01 00:00 UTC, with fraction.
-class SystemClockSource : public ClockSource {
+class AnchoredClockSource : public ClockSource {
 public:
-    double Now() override
+    AnchoredClockSource(double wallAtAnchor, std::function<double()> monotonicClock)
+        : monotonicClock_(std::move(monotonicClock))
+        , wallAtAnchor_(wallAtAnchor)
+        , monotonicAtAnchor_(monotonicClock_())
     {
-        auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-        return std::chrono::duration<double>(sinceEpoch).count();
     }
+    double Now() override { return wallAtAnchor_ + (monotonicClock_() - monotonicAtAnchor_); }
+
+private:
+    std::function<double()> monotonicClock_;
+    double wallAtAnchor_;
+    double monotonicAtAnchor_;
 };
+
+template <typename Clock>
+double SecondsOf()
+{
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// Made at the first reading of the run and kept: putting the system clock
+// back after a test does not anchor it again.
+const std::shared_ptr<ClockSource>& SystemClockSource()
+{
+    static const auto source
+        = MakeAnchoredClockSource(SecondsOf<std::chrono::system_clock>, SecondsOf<std::chrono::steady_clock>);
+    return source;
+}
 
 std::shared_ptr<ClockSource>& InstalledSource()
 {
@@ -25,11 +46,15 @@ std::shared_ptr<ClockSource>& InstalledSource()
 ClockSource& CurrentSource()
 {
     auto& source = InstalledSource();
-    if (!source)
-        source = std::make_shared<SystemClockSource>();
-    return *source;
+    return source ? *source : *SystemClockSource();
 }
 
+}
+
+std::shared_ptr<ClockSource> MakeAnchoredClockSource(
+    const std::function<double()>& wallClock, std::function<double()> monotonicClock)
+{
+    return std::make_shared<AnchoredClockSource>(wallClock(), std::move(monotonicClock));
 }
 
 void RuntimeSetClockSource(std::shared_ptr<ClockSource> source)

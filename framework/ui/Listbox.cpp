@@ -60,6 +60,14 @@ void Listbox::SetScrollBarVertical(bool shown)
         ListWidget(NativeWidget())->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
+void Listbox::SetScrollBarHorizontal(bool shown)
+{
+    RequireMainThread();
+    scrollBarHorizontal_ = shown;
+    if (NativeWidget())
+        ListWidget(NativeWidget())->setHorizontalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
 QWidget* Listbox::CreateNativeWidget(QWidget* parent)
 {
     return new QListWidget(parent);
@@ -69,6 +77,7 @@ void Listbox::SyncNativeWidget()
 {
     ShowRows();
     SetScrollBarVertical(scrollBarVertical_);
+    SetScrollBarHorizontal(scrollBarHorizontal_);
 }
 
 void Listbox::ShowRows()
@@ -98,7 +107,7 @@ const ClassRecord& Listbox::StaticClassInfo()
             PropertyWithoutEffect("UseFocusRing", "b"),
             TextProperty("InitialValue", &Listbox::SetInitialValue),
             PropertyWithoutEffect("HeadingIndex", "i8"),
-            PropertyWithoutEffect("ScrollBarHorizontal", "b"),
+            BooleanProperty("ScrollBarHorizontal", &Listbox::SetScrollBarHorizontal),
             BooleanProperty("ScrollBarVertical", &Listbox::SetScrollBarVertical),
             PropertyWithoutEffect("GridLinesHorizontal", "i8"),
             PropertyWithoutEffect("GridLinesVertical", "i8"),

@@ -18,6 +18,8 @@ public:
     const std::string& List(int64_t row) const;
     bool ScrollBarVertical() const { return scrollBarVertical_; }
     void SetScrollBarVertical(bool shown);
+    bool ScrollBarHorizontal() const { return scrollBarHorizontal_; }
+    void SetScrollBarHorizontal(bool shown);
 
 protected:
     QWidget* CreateNativeWidget(QWidget* parent) override;
@@ -27,4 +29,5 @@ private:
     void ShowRows();
     std::vector<std::string> rows_;
     bool scrollBarVertical_ = true;
+    bool scrollBarHorizontal_ = true;
 };

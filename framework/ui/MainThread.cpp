@@ -9,5 +9,5 @@ void RequireMainThread()
 {
     auto* application = QCoreApplication::instance();
     if (!application || QThread::currentThread() != application->thread())
-        throw ThreadAccessingUIException("a window or control was used outside the main thread");
+        throw ThreadAccessingUIException("a window, control or menu was used outside the main thread");
 }

@@ -16,17 +16,19 @@ public:
     // The framework's default constructor, run right after allocation.
     void Constructor() { }
 
+    // Like every menu operation, the setters and the look-ups below raise
+    // ThreadAccessingUIException off the main thread.
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text);
     const std::string& KeyboardShortcut() const { return shortcut_; }
     void SetKeyboardShortcut(std::string shortcut);
     bool HasKeyboardShortcut() const { return hasShortcut_; }
     bool AutoEnable() const { return autoEnable_; }
-    void SetAutoEnable(bool autoEnable) { autoEnable_ = autoEnable; }
+    void SetAutoEnable(bool autoEnable);
     bool Visible() const { return visible_; }
-    void SetVisible(bool visible) { visible_ = visible; }
+    void SetVisible(bool visible);
 
     void Append(Ref<MenuItem> item);
     int64_t Count() const { return int64_t(children_.size()); }

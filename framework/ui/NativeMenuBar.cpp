@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "runtime/Runtime.h"
+#include "ui/MainThread.h"
 
 namespace {
 
@@ -73,11 +74,30 @@ void AddEntries(QMenu& menu, const MenuItem& parent, MenuBarInstallation& instal
     }
 }
 
+void AddShortcuts(const MenuItem& parent, MenuBarInstallation& installation, QMainWindow& window)
+{
+    for (int64_t i = 0; i < parent.Count(); ++i) {
+        auto item = parent.Item(i);
+        if (!IsShown(*item) || IsSeparator(*item))
+            continue;
+        if (item->Count() > 0)
+            AddShortcuts(*item, installation, window);
+        else if (!item->KeyboardShortcut().empty())
+            window.addAction(installation.NewAction(item));
+    }
+}
+
+void WithdrawInstallation(QMainWindow& window)
+{
+    delete window.findChild<QObject*>(kInstallationName, Qt::FindDirectChildrenOnly);
+}
+
 }
 
 void InstallNativeMenuBar(QMainWindow& window, const Ref<MenuBar>& bar)
 {
-    delete window.findChild<QObject*>(kInstallationName, Qt::FindDirectChildrenOnly);
+    RequireMainThread();
+    WithdrawInstallation(window);
     auto* menuBar = new QMenuBar(&window);
     window.setMenuBar(menuBar);
     if (!bar)
@@ -90,5 +110,18 @@ void InstallNativeMenuBar(QMainWindow& window, const Ref<MenuBar>& bar)
         auto* menu = menuBar->addMenu(QString::fromStdString(menuItem->Text()));
         menu->menuAction()->setVisible(menuItem->Visible());
         AddEntries(*menu, *menuItem, *installation, window);
+    }
+}
+
+void InstallMenuShortcuts(QMainWindow& window, const Ref<MenuBar>& bar)
+{
+    RequireMainThread();
+    WithdrawInstallation(window);
+    if (!bar)
+        return;
+    auto* installation = new MenuBarInstallation(window, bar);
+    for (int64_t i = 0; i < bar->Count(); ++i) {
+        if (IsShown(*bar->Item(i)))
+            AddShortcuts(*bar->Item(i), *installation, window);
     }
 }

@@ -45,6 +45,26 @@ void ReleaseLater(Ref<Window> window)
         application, [] { std::vector<Ref<Window>>().swap(ClosedWindows()); }, Qt::QueuedConnection);
 }
 
+// The window of ours the user has in front, other than `window`: the one
+// activated last, or the newest on screen when none has been activated.
+QtWindow* FrontmostShownWindowBesides(const Window& window)
+{
+    QtWindow* front = nullptr;
+    for (auto& live : LiveWindows()) {
+        if (live.Get() == &window || !live->HasNativeWindow())
+            continue;
+        auto& candidate = static_cast<QtWindow&>(live->Native());
+        if (candidate.isVisible() && (!front || candidate.ActivationSerial() >= front->ActivationSerial()))
+            front = &candidate;
+    }
+    return front;
+}
+
+int NativeSizeLimit(int64_t pixels)
+{
+    return int(std::clamp<int64_t>(pixels, 0, QWIDGETSIZE_MAX));
+}
+
 }
 
 Window::Window() = default;
@@ -72,6 +92,9 @@ void Window::Constructor()
     Native().TopLevel()->setWindowTitle(QString::fromStdString(title_));
     if (menuBar_)
         InstallNativeMenuBar(*Native().TopLevel(), menuBar_);
+    else if (auto application = RuntimeAppObject(); application && application->MenuBar())
+        InstallMenuShortcuts(*Native().TopLevel(), application->MenuBar());
+    ApplyTitleBarButtons();
     ApplyBackColor();
     LiveWindows().push_back(Ref<Window>(this));
 
@@ -83,7 +106,7 @@ void Window::Constructor()
     building_ = false;
     ApplySize();
     if (visible_ && IsOpen())
-        Native().TopLevel()->show();
+        ShowNative();
 }
 
 void Window::RaiseEvent(std::string_view event)
@@ -110,7 +133,19 @@ void Window::Show()
     if (topLevel->isVisible())
         topLevel->raise();
     else
-        topLevel->show();
+        ShowNative();
+}
+
+// A window opening for the first time comes up over the one the user is
+// looking at, not wherever the platform would put it.
+void Window::ShowNative()
+{
+    auto& window = static_cast<QtWindow&>(Native());
+    if (!std::exchange(shownBefore_, true) && placement_ == 0) {
+        if (auto* front = FrontmostShownWindowBesides(*this))
+            window.CentreOver(*front);
+    }
+    window.show();
 }
 
 void Window::Hide()
@@ -214,6 +249,61 @@ void Window::SetResizeable(bool resizeable)
     ApplySize();
 }
 
+void Window::SetMinWidth(int64_t width)
+{
+    RequireMainThread();
+    minWidth_ = width;
+    ApplySize();
+}
+
+void Window::SetMinHeight(int64_t height)
+{
+    RequireMainThread();
+    minHeight_ = height;
+    ApplySize();
+}
+
+void Window::SetMaxWidth(int64_t width)
+{
+    RequireMainThread();
+    maxWidth_ = width;
+    ApplySize();
+}
+
+void Window::SetMaxHeight(int64_t height)
+{
+    RequireMainThread();
+    maxHeight_ = height;
+    ApplySize();
+}
+
+void Window::SetCloseButton(bool shown)
+{
+    RequireMainThread();
+    closeButton_ = shown;
+    ApplyTitleBarButtons();
+}
+
+void Window::SetMinimizeButton(bool shown)
+{
+    RequireMainThread();
+    minimizeButton_ = shown;
+    ApplyTitleBarButtons();
+}
+
+void Window::SetMaximizeButton(bool shown)
+{
+    RequireMainThread();
+    maximizeButton_ = shown;
+    ApplyTitleBarButtons();
+}
+
+void Window::SetPlacement(int64_t placement)
+{
+    RequireMainThread();
+    placement_ = placement;
+}
+
 void Window::SetMenuBar(Ref<::MenuBar> bar)
 {
     RequireMainThread();
@@ -229,8 +319,18 @@ void Window::SetMenuBar(Ref<::MenuBar> bar)
 // once, when the window is built.
 void Window::ApplySize()
 {
-    if (native_ && !building_)
-        static_cast<QtWindow&>(Native()).SetContentSize(int(width_), int(height_), resizeable_);
+    if (!native_ || building_)
+        return;
+    auto& window = static_cast<QtWindow&>(Native());
+    window.SetSizeLimits(QSize(NativeSizeLimit(minWidth_), NativeSizeLimit(minHeight_)),
+        QSize(NativeSizeLimit(maxWidth_), NativeSizeLimit(maxHeight_)));
+    window.SetContentSize(int(width_), int(height_), resizeable_);
+}
+
+void Window::ApplyTitleBarButtons()
+{
+    if (native_)
+        static_cast<QtWindow&>(Native()).SetTitleBarButtons(closeButton_, minimizeButton_, maximizeButton_);
 }
 
 void Window::ApplyBackColor()
@@ -274,6 +374,7 @@ void Window::_AddControl(const std::string& name, const Ref<Control>& control)
 
 Ref<Control> Window::_ControlByName(std::string_view name) const
 {
+    RequireMainThread();
     for (auto& registered : controls_) {
         if (registered.name == name)
             return registered.control;
@@ -283,6 +384,7 @@ Ref<Control> Window::_ControlByName(std::string_view name) const
 
 Ref<Control> Window::_ControlByNameIndex(std::string_view name, int64_t index) const
 {
+    RequireMainThread();
     for (auto& registered : controls_) {
         if (registered.index == index && registered.name == name)
             return registered.control;
@@ -300,6 +402,7 @@ std::vector<Ref<Control>> Window::Controls() const
 
 Ref<Window> _GetImplicitWindow(std::string_view className)
 {
+    RequireMainThread();
     for (auto& window : LiveWindows()) {
         if (window->ClassInfo().name == className)
             return window;

@@ -46,6 +46,25 @@ public:
     void SetBackColor(Color color);
     bool Resizeable() const { return resizeable_; }
     void SetResizeable(bool resizeable);
+    // Bounds of the user's resizing, in content-area pixels like Width and Height.
+    int64_t MinWidth() const { return minWidth_; }
+    void SetMinWidth(int64_t width);
+    int64_t MinHeight() const { return minHeight_; }
+    void SetMinHeight(int64_t height);
+    int64_t MaxWidth() const { return maxWidth_; }
+    void SetMaxWidth(int64_t width);
+    int64_t MaxHeight() const { return maxHeight_; }
+    void SetMaxHeight(int64_t height);
+    bool CloseButton() const { return closeButton_; }
+    void SetCloseButton(bool shown);
+    bool MinimizeButton() const { return minimizeButton_; }
+    void SetMinimizeButton(bool shown);
+    bool MaximizeButton() const { return maximizeButton_; }
+    void SetMaximizeButton(bool shown);
+    // 0: the window first opens centred over the window of ours in front, if
+    // any; any other value leaves it where the platform puts it.
+    int64_t Placement() const { return placement_; }
+    void SetPlacement(int64_t placement);
     Ref<::MenuBar> MenuBar() const { return menuBar_; }
     void SetMenuBar(Ref<::MenuBar> bar);
 
@@ -73,7 +92,9 @@ public:
 private:
     friend class QtWindow;
     void ApplySize();
+    void ApplyTitleBarButtons();
     void ApplyBackColor();
+    void ShowNative();
     void ApplyTabOrder();
     void RaiseControlsOpen();
     // The window left the screen for good, by Close() or its close box.
@@ -95,6 +116,15 @@ private:
     bool resizeable_ = true;
     int64_t width_ = 300;
     int64_t height_ = 300;
+    int64_t minWidth_ = 0;
+    int64_t minHeight_ = 0;
+    int64_t maxWidth_ = 32000;
+    int64_t maxHeight_ = 32000;
+    bool closeButton_ = true;
+    bool minimizeButton_ = true;
+    bool maximizeButton_ = true;
+    int64_t placement_ = 0;
+    bool shownBefore_ = false;
     bool constructed_ = false;
     bool building_ = false;
     bool closed_ = false;

@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMainWindow>
 #include <QPoint>
 #include <QRect>
+#include <QTest>
 #include <QWidget>
 
 #include <string>
@@ -225,6 +227,21 @@ TEST_F(GameplayTest, MessageWindowIsReplacedNeverDoubled)
         PlayRightRound(20.5);
     ASSERT_EQ(MessageWindowCount(), 1);
     EXPECT_EQ(MessageWindow()->Message()->Text(), "ゲーム終了です。\rあなたの総得点は0です。\rあなたの称号は詠み人知らずです。");
+}
+
+TEST_F(GameplayTest, TheMessageOpensCentredOverTheMainWindowWithinItsLimits)
+{
+    for (int round = 1; round <= 10; ++round)
+        PlayRightRound(5.0);
+    ASSERT_EQ(MessageWindowCount(), 1);
+    auto* message = MessageWindow()->Native().TopLevel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(message));
+
+    EXPECT_EQ(message->frameGeometry().center(), window->Native().TopLevel()->frameGeometry().center());
+    EXPECT_EQ(MessageWindow()->Native().Content()->size(), QSize(388, 100));
+    EXPECT_EQ(message->minimumSize(), QSize(64, 64));
+    EXPECT_EQ(message->maximumSize(), QSize(32000, 32000));
+    EXPECT_FALSE(message->windowFlags().testFlag(Qt::CustomizeWindowHint)) << "every title-bar button";
 }
 
 TEST_F(GameplayTest, TickKeepsTheScoreFieldsInStep)

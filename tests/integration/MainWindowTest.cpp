@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include <QListWidget>
 #include <QMainWindow>
 #include <QTest>
 #include <QWidget>
@@ -108,6 +109,24 @@ TEST_F(MainWindowTest, ScreenshotShowsBackColourSeparatorAndSlots)
     auto frame = shot.pixelColor(24, 200);
     EXPECT_GT(frame.green(), frame.red()) << "green cloth on the frame of slot 0";
     EXPECT_NE(top, nullptr);
+}
+
+TEST_F(MainWindowTest, TheTitleBarAsksForTheCloseButtonOnly)
+{
+    auto flags = window->Native().TopLevel()->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "without it the platform adds every button";
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(MainWindowTest, ListBoxesShowNoHorizontalScrollBar)
+{
+    for (auto list : { window->ListBox1(), window->ListBox2(), window->ListBox3(), window->ListBox4() }) {
+        auto* shown = static_cast<QListWidget*>(list->NativeWidget());
+        EXPECT_EQ(shown->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << list->Name();
+        EXPECT_EQ(shown->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded) << list->Name();
+    }
 }
 
 TEST_F(MainWindowTest, TimerLearnsItsWindowWhenRegistered)

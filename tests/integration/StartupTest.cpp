@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
+#include <QTest>
 #include <QTimer>
 
 #include "app/MenuBar1.h"
+#include "app/MessageWindow.h"
 #include "app/Startup.h"
 #include "runtime/ClassRecord.h"
 #include "runtime/Runtime.h"
 #include "services/FileType.h"
 #include "ui/Application.h"
+#include "ui/NativeWindow.h"
 #include "ui/Window.h"
 #include "window/KarutaWindow.h"
 
@@ -55,6 +59,31 @@ TEST(StartupTest, RunsUntilQuitAndExitsWithStatusZero)
     });
     EXPECT_TRUE(opened);
     EXPECT_EQ(status, 0);
+}
+
+TEST(StartupTest, TheQuitShortcutEndsTheApplicationFromTheMessageWindow)
+{
+    QObject guard;
+    Ref<Window> message;
+    bool messageActive = false;
+    bool guardFired = false;
+    auto status = RunProgram([&](const Ref<Window>&) {
+        message = MessageWindow();
+        auto* shown = message->Native().TopLevel();
+        shown->activateWindow();
+        messageActive = QTest::qWaitForWindowActive(shown);
+        QTest::keyClick(shown, Qt::Key_Q, Qt::ControlModifier);
+        // Should the key do nothing, the loop still ends, but not by Quit.
+        QTimer::singleShot(2000, &guard, [&guardFired] {
+            guardFired = true;
+            QCoreApplication::exit();
+        });
+    });
+    EXPECT_TRUE(messageActive);
+    EXPECT_FALSE(guardFired) << "Ctrl+Q in the message window did not quit";
+    EXPECT_EQ(status, 0);
+    if (message)
+        message->Close();
 }
 
 TEST(StartupTest, ClosingTheMainWindowEndsTheApplication)

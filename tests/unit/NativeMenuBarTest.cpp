@@ -134,6 +134,23 @@ TEST_F(NativeMenuBar, ShortcutWorksWhileTheBarIsHidden)
     EXPECT_EQ(undo->actions, 1);
 }
 
+TEST_F(NativeMenuBar, AWindowWithoutABarTakesTheShortcutsAlone)
+{
+    QMainWindow message;
+    InstallMenuShortcuts(message, bar);
+    EXPECT_EQ(message.menuWidget(), nullptr);
+    QStringList shortcuts;
+    for (auto* action : message.actions())
+        shortcuts << action->shortcut().toString();
+    EXPECT_EQ(shortcuts, (QStringList { "Ctrl+Q", "Ctrl+Z", "Ctrl+X" }));
+
+    message.show();
+    message.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&message));
+    QTest::keyClick(&message, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(undo->actions, 1);
+}
+
 QAction* quitAction = nullptr;
 
 TEST_F(NativeMenuBar, TheQuitEntryEndsTheRunningLoop)

@@ -1,12 +1,22 @@
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cctype>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "graphics/Picture.h"
+#include "graphics/PictureLimits.h"
 
 namespace {
 
@@ -111,6 +121,164 @@ TEST(PictureLoader, OpenFromAppAsksTheInstalledLoaderAndTheDefaultComesBack)
 
     EXPECT_EQ(asked, std::vector<std::string> { "karuta6.bmp" });
     EXPECT_TRUE(Picture::_OpenFromApp("no-such-picture.bmp").IsNil());
+}
+
+// Files no picture should come from. Each is refused as a missing file is,
+// without reading past the bounds, and leaves nothing behind.
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format)) << format;
+    return bytes;
+}
+
+QImage Card()
+{
+    QImage image(140, 320, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    return image;
+}
+
+// One bit a pixel: many pixels in few bytes.
+QImage Sheet(int width, int height)
+{
+    QImage image(width, height, QImage::Format_Mono);
+    image.fill(0);
+    return image;
+}
+
+// A run-length coded BMP whose data ends at once: small, and whole as far
+// as its headers tell, whatever sides they claim.
+QByteArray RunLengthBmpClaiming(int width, int height)
+{
+    constexpr quint32 kDataOffset = 14 + 40 + 256 * 4;
+    constexpr quint32 kRunLength8 = 1;
+    const QByteArray endOfBitmap("\x00\x01", 2);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(kDataOffset + endOfBitmap.size()) << quint32(0) << kDataOffset;
+    out << quint32(40) << qint32(width) << qint32(height) << quint16(1) << quint16(8) << kRunLength8
+        << quint32(endOfBitmap.size()) << quint32(2835) << quint32(2835) << quint32(0) << quint32(0);
+    return bytes + QByteArray(256 * 4, '\0') + endOfBitmap;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile::remove(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void LinkTo(const QString& target, const QString& path)
+{
+    ASSERT_EQ(symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0)
+        << target.toStdString();
+}
+
+// A folder of the test's own, which the installed loader reads as the game's
+// resources.
+class PictureFolder : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        RuntimeSetPictureLoader(
+            [this](const std::string& name) { return LoadPictureFromFolder(folder.path().toStdString(), name); });
+    }
+    void TearDown() override { RuntimeSetPictureLoader({}); }
+
+    QString Path() const { return folder.filePath("karuta7.bmp"); }
+    static Ref<Picture> Open() { return Picture::_OpenFromApp("karuta7.bmp"); }
+
+    QTemporaryDir folder;
+};
+
+struct HostileFile {
+    const char* kind;
+    std::function<void(const QString& path)> make;
+};
+
+const HostileFile kHostileFiles[] = {
+    { "sparse file of 4 GiB that begins as a card", [](const QString& path) {
+         WriteFile(path, Encoded(Card(), "BMP"));
+         ASSERT_TRUE(QFile(path).resize(qint64(4) << 30));
+     } },
+    // The kernel's own files report size 0; this one reads on for gigabytes.
+    { "link to a file of size 0 that never ends", [](const QString& path) { LinkTo("/proc/self/pagemap", path); } },
+    // Opened the usual way, a FIFO with no writer would wait for ever.
+    { "FIFO with no writer", [](const QString& path) {
+         ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+     } },
+    { "link to a device that never ends", [](const QString& path) { LinkTo("/dev/zero", path); } },
+    { "PNG", [](const QString& path) { WriteFile(path, Encoded(Card(), "PNG")); } },
+    { "JPEG", [](const QString& path) { WriteFile(path, Encoded(Card(), "JPEG")); } },
+    { "BMP claiming 60000 x 60000", [](const QString& path) { WriteFile(path, RunLengthBmpClaiming(60000, 60000)); } },
+    { "BMP of 2048 x 2048 in few bytes",
+        [](const QString& path) { WriteFile(path, Encoded(Sheet(2048, 2048), "BMP")); } },
+};
+
+class HostilePictureFile : public PictureFolder, public testing::WithParamInterface<HostileFile> { };
+
+int64_t PeakMemoryKilobytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_P(HostilePictureFile, GivesNilAsAMissingFileDoesAndTheNextCallTriesAgain)
+{
+    GetParam().make(Path());
+    auto peakBefore = PeakMemoryKilobytes();
+    EXPECT_TRUE(Open().IsNil());
+    EXPECT_TRUE(Open().IsNil());
+    // Reading or decoding the worst of these whole takes gigabytes.
+    EXPECT_LT(PeakMemoryKilobytes() - peakBefore, 256 * 1024);
+
+    WriteFile(Path(), Encoded(Card(), "BMP"));
+    EXPECT_FALSE(Open().IsNil());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HostilePictureFile, testing::ValuesIn(kHostileFiles),
+    [](const testing::TestParamInfo<HostileFile>& info) {
+        std::string name = info.param.kind;
+        std::ranges::replace_if(name, [](char c) { return !std::isalnum(uint8_t(c)); }, '_');
+        return name;
+    });
+
+TEST_F(PictureFolder, PicturesUpToTheBoundsLoadAndOneStepBeyondDoesNot)
+{
+    QByteArray card = Encoded(Card(), "BMP");
+    struct {
+        const char* kind;
+        QByteArray bytes;
+        bool loads;
+    } cases[] = {
+        { "card padded to the size bound", card.leftJustified(kPictureMaxFileBytes, '\0'), true },
+        { "one byte more", card.leftJustified(kPictureMaxFileBytes + 1, '\0'), false },
+        { "sides at the bound", Encoded(Sheet(kPictureMaxSide, kPictureMaxSide), "BMP"), true },
+        { "one column more", Encoded(Sheet(kPictureMaxSide + 1, kPictureMaxSide), "BMP"), false },
+        { "one row more", Encoded(Sheet(kPictureMaxSide, kPictureMaxSide + 1), "BMP"), false },
+    };
+    int qtLimit = QImageReader::allocationLimit();
+    for (auto& [kind, bytes, loads] : cases) {
+        WriteFile(Path(), bytes);
+        EXPECT_EQ(!Open().IsNil(), loads) << kind;
+    }
+    EXPECT_EQ(QImageReader::allocationLimit(), qtLimit) << "the loader's limit outlives the load";
+}
+
+TEST_F(PictureFolder, ALinkToACardLoads)
+{
+    WriteFile(folder.filePath("card.bmp"), Encoded(Card(), "BMP"));
+    LinkTo(folder.filePath("card.bmp"), Path());
+    EXPECT_FALSE(Open().IsNil());
 }
 
 }

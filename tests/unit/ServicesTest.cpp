@@ -120,6 +120,21 @@ TEST_F(ServicesDate, ANewDateReadsTheInstalledClockAndKeepsItsMoment)
     EXPECT_NEAR(RuntimeNewObject<Date>()->TotalSeconds(), systemNow, 5.0);
 }
 
+TEST_F(ServicesDate, TheSystemClockReadsAsCalendarTimeAndStepsOfTheWallClockChangeNoSpan)
+{
+    double wall = 1'700'000'000.0;
+    double monotonic = 50.0;
+    RuntimeSetClockSource(MakeAnchoredClockSource([&] { return wall; }, [&] { return monotonic; }));
+    EXPECT_DOUBLE_EQ(RuntimeNewObject<Date>()->TotalSeconds(), 1'700'000'000.0);
+
+    for (double step : { 40.0, -3600.0, 0.0 }) {
+        auto before = RuntimeNewObject<Date>();
+        wall += step;
+        monotonic += 1.5;
+        EXPECT_DOUBLE_EQ(RuntimeNewObject<Date>()->TotalSeconds() - before->TotalSeconds(), 1.5) << step;
+    }
+}
+
 bool IsRegistered(const std::string& name, const std::string& macType)
 {
     for (auto& type : RuntimeRegisteredFileTypes()) {

@@ -8,6 +8,7 @@
 #include "support/TestWindow.h"
 #include "ui/Canvas.h"
 #include "ui/Label.h"
+#include "ui/NativeMenuBar.h"
 #include "ui/TextField.h"
 
 namespace {
@@ -93,6 +94,10 @@ TEST_P(WindowSizeTest, WidthAndHeightAreTheContentSizeOnScreen)
         }
         w.SetWidth(628);
         w.SetHeight(620);
+        w.SetMinWidth(64);
+        w.SetMinHeight(64);
+        w.SetMaxWidth(32000);
+        w.SetMaxHeight(32000);
     };
     window->open = [](TestWindow& w) {
         w.SetWidth(570);
@@ -100,11 +105,20 @@ TEST_P(WindowSizeTest, WidthAndHeightAreTheContentSizeOnScreen)
     };
     window->Constructor();
     auto* topLevel = window->Native().TopLevel();
+    auto* content = window->Native().Content();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(topLevel));
 
-    EXPECT_TRUE(WaitUntil([&] { return window->Native().Content()->size() == QSize(570, 510); }))
-        << window->Native().Content()->width() << " x " << window->Native().Content()->height();
+    EXPECT_TRUE(WaitUntil([&] { return content->size() == QSize(570, 510); }))
+        << content->width() << " x " << content->height();
     EXPECT_EQ(topLevel->minimumSize() == topLevel->maximumSize(), !GetParam().resizeable);
+    if (GetParam().resizeable) {
+        // The user's resizing stops at the limits, which bound the content area.
+        topLevel->resize(30, 30);
+        EXPECT_TRUE(WaitUntil([&] { return content->size() == QSize(64, 64); }))
+            << content->width() << " x " << content->height();
+        int menuBar = topLevel->height() - content->height();
+        EXPECT_EQ(topLevel->maximumSize(), QSize(32000, 32000 + menuBar));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WindowSizeTest,
@@ -186,6 +200,21 @@ TEST_F(WindowTest, TheLiveListKeepsAWindowThatNobodyElseHolds)
     EXPECT_EQ(RuntimeLiveWindows()[0]->ClassInfo().name, "TestWindow.TestWindow");
 }
 
+TEST_F(WindowTest, ANewWindowOpensCentredOverTheOneActivatedLast)
+{
+    auto first = OpenWindow();
+    auto second = OpenWindow();
+    auto* front = first->Native().TopLevel();
+    front->move(100, 80);
+    second->Native().TopLevel()->move(400, 300);
+    front->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(front));
+
+    auto message = OpenWindow({}, 388, 100);
+
+    EXPECT_EQ(message->Native().TopLevel()->frameGeometry().center(), front->frameGeometry().center());
+}
+
 TEST_F(WindowTest, ShowAndHideFollowVisible)
 {
     auto window = OpenWindow();
@@ -211,5 +240,53 @@ TEST_F(WindowTest, WindowOperationsRaiseOffTheMainThread)
     EXPECT_TRUE(raised);
     EXPECT_EQ(window->Title(), "");
 }
+
+// One operation of each kind that must stay on the main thread.
+struct OffThreadCase {
+    const char* name;
+    std::function<void(TestWindow&, MenuItem&)> operation;
+};
+
+void PrintTo(const OffThreadCase& offThreadCase, std::ostream* out)
+{
+    *out << offThreadCase.name;
+}
+
+class OffMainThreadTest : public WindowTestBase, public testing::WithParamInterface<OffThreadCase> { };
+
+TEST_P(OffMainThreadTest, Raises)
+{
+    auto bar = RuntimeNewObject<MenuBar>();
+    auto item = RuntimeNewObject<MenuItem>();
+    item->SetName("FileMenu");
+    bar->Append(item);
+    auto window = OpenWindow([](TestWindow& w) { AddCanvas(w, "CardCanvas", 0); });
+    window->SetMenuBar(bar);
+
+    bool raised = false;
+    std::thread worker([&] {
+        try {
+            GetParam().operation(*window, *item);
+        } catch (const ThreadAccessingUIException&) {
+            raised = true;
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(item->Name(), "FileMenu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, OffMainThreadTest,
+    testing::Values(
+        OffThreadCase { "RenamingAMenuItem", [](TestWindow&, MenuItem& item) { item.SetName("Elsewhere"); } },
+        OffThreadCase { "FindingAMenuEntry", [](TestWindow&, MenuItem& item) { item.Child("FileQuit"); } },
+        OffThreadCase { "InstallingTheNativeMenuBar",
+            [](TestWindow& w, MenuItem&) { InstallNativeMenuBar(*w.Native().TopLevel(), w.MenuBar()); } },
+        OffThreadCase { "ControlByName", [](TestWindow& w, MenuItem&) { w._ControlByName("CardCanvas"); } },
+        OffThreadCase { "ControlByNameIndex",
+            [](TestWindow& w, MenuItem&) { w._ControlByNameIndex("CardCanvas", 0); } },
+        OffThreadCase { "GetImplicitWindow",
+            [](TestWindow&, MenuItem&) { _GetImplicitWindow("TestWindow.TestWindow"); } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }

@@ -1,0 +1,77 @@
+# shellcheck shell=bash
+# Sourced, not run. An X server of the script's own:
+#
+#   source scripts/private-display.sh
+#   start_private_display      # exports DISPLAY for a fresh Xvfb, or exits
+#   ensure_runtime_folder      # Qt wants XDG_RUNTIME_DIR; a root shell has none
+#
+# Xvfb picks a display number nobody holds (-displayfd) and reports it once it
+# accepts connections, so no guessed number can land on somebody else's
+# server. Everything made here goes away when the script ends, however it
+# ends (see at-exit.sh).
+
+source "$(dirname "${BASH_SOURCE[0]}")/at-exit.sh"
+
+private_display_wait_seconds=10
+
+start_private_display() {
+    if ! command -v Xvfb >/dev/null; then
+        private_display_failed "Xvfb is not installed (Debian package xvfb)"
+    fi
+    local folder
+    folder=$(mktemp -d -t private-display.XXXXXX)
+    run_at_exit "rm -rf '$folder'"
+
+    # Should the script be killed outright, with no chance to clean up, the
+    # server still ends with it.
+    local orphan_guard=()
+    command -v setpriv >/dev/null && orphan_guard=(setpriv --pdeathsig TERM)
+    : >"$folder/number"
+    "${orphan_guard[@]}" Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$folder/number" 2>"$folder/log" </dev/null &
+    private_display_pid=$!
+    run_at_exit 'stop_process "$private_display_pid"'
+
+    local number="" tries=$((private_display_wait_seconds * 10))
+    for ((; tries > 0; tries--)); do
+        # The number is written, newline last, once the server is ready.
+        if [[ $(<"$folder/number") =~ ^([0-9]+)$ ]] && [[ $(tail -c1 "$folder/number") == "" ]]; then
+            number=${BASH_REMATCH[1]}
+            break
+        fi
+        if ! process_running "$private_display_pid"; then
+            private_display_failed "Xvfb ended at start-up: $(private_display_last_words "$folder/log")"
+        fi
+        sleep 0.1
+    done
+    [[ -n $number ]] || private_display_failed "Xvfb did not report a display within ${private_display_wait_seconds} s"
+
+    # Ask exactly that server, and only it, whether it answers.
+    for ((tries = private_display_wait_seconds * 10; tries > 0; tries--)); do
+        timeout 5 xdpyinfo -display ":$number" >/dev/null 2>&1 && break
+        if ! process_running "$private_display_pid"; then
+            private_display_failed "Xvfb on :$number ended: $(private_display_last_words "$folder/log")"
+        fi
+        sleep 0.1
+    done
+    ((tries > 0)) || private_display_failed "Xvfb on :$number did not answer within ${private_display_wait_seconds} s"
+    export DISPLAY=":$number"
+}
+
+ensure_runtime_folder() {
+    [[ -z ${XDG_RUNTIME_DIR:-} ]] || return 0
+    XDG_RUNTIME_DIR=$(mktemp -d -t runtime.XXXXXX)
+    export XDG_RUNTIME_DIR
+    run_at_exit "rm -rf '$XDG_RUNTIME_DIR'"
+}
+
+private_display_failed() {
+    echo "Cannot start a private X server: $1" >&2
+    exit 1
+}
+
+# Xvfb's last non-empty line, which names the fault.
+private_display_last_words() {
+    local line
+    line=$(grep -v '^[[:space:]]*$' "$1" | tail -1)
+    echo "${line:-no message}"
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the build in BUILD to a fresh prefix, then checks the result: the
+# program and its pictures under lib/karuta, bin/karuta a link to it, and a
+# program started through such a link from / reading every picture (PROBE,
+# copied beside the installed program, reads them as the game does).
+set -euo pipefail
+build=$1
+probe=$2
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() { echo "$*" >&2; exit 1; }
+[[ -L $prefix/bin/karuta ]] || fail "bin/karuta is not a link"
+[[ $(readlink -f "$prefix/bin/karuta") == "$(readlink -f "$prefix/lib/karuta/karuta")" ]] ||
+    fail "bin/karuta does not lead to lib/karuta/karuta"
+[[ -x $prefix/lib/karuta/karuta ]] || fail "lib/karuta/karuta is not an executable"
+pictures=$(find "$prefix/lib/karuta/resources" -name '*.bmp' | wc -l)
+((pictures == 101)) || fail "lib/karuta/resources holds $pictures pictures, not 101"
+
+cp "$probe" "$prefix/lib/karuta/probe"
+ln -s ../lib/karuta/probe "$prefix/bin/probe"
+cd /
+"$prefix/bin/probe"
+echo "installed to $prefix: runs from / with its $pictures pictures"
