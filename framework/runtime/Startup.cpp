@@ -132,6 +132,14 @@ void _RuntimeRun()
     QCoreApplication::exec();
 }
 
+void RuntimeProcessPendingEvents()
+{
+    if (!QCoreApplication::instance())
+        return;
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void _RuntimeRegisterAppObject(const Ref<Application>& application)
 {
     TheRuntime().application = application;
