@@ -165,4 +165,10 @@ bool RuntimePluginBound()
 void RuntimeResetForTesting()
 {
     TheRuntime() = RuntimeState {};
+    // The file types a run registered go with it.
+    std::vector<std::string> registered;
+    for (auto& type : RuntimeRegisteredFileTypes())
+        registered.push_back(type.name);
+    for (auto& name : registered)
+        RuntimeDeregisterFileType(name);
 }
