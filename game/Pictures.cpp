@@ -1,8 +1,17 @@
 #include "game/Pictures.h"
 
+#include <map>
+#include <string>
+
 namespace {
 
-// The slot lives until the process ends: a cached picture is never released.
+// Never destroyed: a held picture is never released while the process runs.
+std::map<std::string, Ref<Picture>, std::less<>>& HeldPictures()
+{
+    static auto* held = new std::map<std::string, Ref<Picture>, std::less<>>;
+    return *held;
+}
+
 Ref<Picture> CachedPicture(Ref<Picture>& slot, const char* fileName)
 {
     if (!slot)
@@ -12,12 +21,18 @@ Ref<Picture> CachedPicture(Ref<Picture>& slot, const char* fileName)
 
 }
 
+void ForgetHeldPicturesForTesting()
+{
+    for (auto& [fileName, picture] : HeldPictures())
+        picture.Reset();
+}
+
 // Each accessor has its own slot and its own file name: its name and ".bmp".
 #define PICTURE_ACCESSOR(name)                                 \
     Ref<Picture> name()                                        \
     {                                                          \
-        static auto* const pic = new Ref<Picture>;             \
         static constexpr char fileName[] = #name ".bmp";       \
+        static auto* const pic = &HeldPictures()[fileName];    \
         return CachedPicture(*pic, fileName);                  \
     }
 

@@ -86,6 +86,13 @@ const ClassRecord* RuntimeFindClass(std::string_view className)
     return found == registry.end() ? nullptr : found->second.get();
 }
 
+ClassRecord* RuntimeClassRecordForTesting(std::string_view className)
+{
+    auto& registry = Registry();
+    auto found = registry.find(className);
+    return found == registry.end() ? nullptr : found->second.get();
+}
+
 std::size_t RuntimeClassCount()
 {
     return Registry().size();

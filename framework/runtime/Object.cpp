@@ -1,11 +1,24 @@
 #include "runtime/Object.h"
 
+#include <atomic>
 #include <vector>
 
 #include "runtime/ClassRecord.h"
 
+namespace {
+
+std::atomic<std::int64_t> liveObjects { 0 };
+
+}
+
+Object::Object() noexcept
+{
+    liveObjects.fetch_add(1, std::memory_order_relaxed);
+}
+
 Object::~Object()
 {
+    liveObjects.fetch_sub(1, std::memory_order_relaxed);
     if (weakAnchor_)
         *weakAnchor_ = nullptr;
 }
@@ -32,6 +45,11 @@ void Object::RunFinalizers() noexcept
         if (record->finalizer)
             record->finalizer(*this);
     }
+}
+
+std::int64_t Object::LiveCount() noexcept
+{
+    return liveObjects.load(std::memory_order_relaxed);
 }
 
 std::shared_ptr<const Object*> Object::WeakAnchor() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 class ClassRecord;
@@ -24,8 +25,11 @@ public:
     // Shared cell that weak references watch; it is cleared when the object dies.
     std::shared_ptr<const Object*> WeakAnchor() const;
 
+    // How many objects exist right now (tests watch it for leaks).
+    static std::int64_t LiveCount() noexcept;
+
 protected:
-    Object() = default;
+    Object() noexcept;
 
 private:
     void RunFinalizers() noexcept;

@@ -42,6 +42,11 @@ std::span<const char* const> RuntimeExternalClassNames();
 // Whether _InitPluginEntrypoints has bound the control plug-in.
 bool RuntimePluginBound();
 
+// Runs what the event loop has waiting without waiting for more: posted
+// events, then the release of objects whose deletion was deferred. Code that
+// drives windows without the loop calls it where the loop would have run.
+void RuntimeProcessPendingEvents();
+
 // Asks the run loop to end (the built-in action of the quit menu item).
 void RuntimeQuit();
 

@@ -132,6 +132,14 @@ void _RuntimeRun()
     QCoreApplication::exec();
 }
 
+void RuntimeProcessPendingEvents()
+{
+    if (!QCoreApplication::instance())
+        return;
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void _RuntimeRegisterAppObject(const Ref<Application>& application)
 {
     TheRuntime().application = application;
@@ -157,4 +165,10 @@ bool RuntimePluginBound()
 void RuntimeResetForTesting()
 {
     TheRuntime() = RuntimeState {};
+    // The file types a run registered go with it.
+    std::vector<std::string> registered;
+    for (auto& type : RuntimeRegisteredFileTypes())
+        registered.push_back(type.name);
+    for (auto& name : registered)
+        RuntimeDeregisterFileType(name);
 }

@@ -89,8 +89,7 @@ TEST_P(PictureFaultTest, BadCardLeavesItsSlotEmptyUntilTheFileComesBack)
 {
     SetUpWithBadFile("karuta3.bmp");
     PressStart();
-    if (!Asked("karuta3.bmp"))
-        GTEST_SKIP() << "karuta3 was loaded earlier in this process";
+    ASSERT_TRUE(Asked("karuta3.bmp"));
     EXPECT_TRUE(window->FudaCanvas(3)->Backdrop().IsNil());
     EXPECT_FALSE(window->FudaCanvas(2)->Backdrop().IsNil());
     clock->Advance(2.0);
@@ -107,8 +106,7 @@ TEST_P(PictureFaultTest, BadCardLeavesItsSlotEmptyUntilTheFileComesBack)
 TEST_P(PictureFaultTest, BadClothLeavesTheSlotsWithoutAPictureAndTheGamePlays)
 {
     SetUpWithBadFile("Green.bmp");
-    if (!Asked("Green.bmp"))
-        GTEST_SKIP() << "Green was loaded earlier in this process";
+    ASSERT_TRUE(Asked("Green.bmp"));
     for (int64_t slot = 0; slot <= 9; ++slot) {
         EXPECT_TRUE(window->CardCanvas(slot)->Backdrop().IsNil());
         EXPECT_TRUE(window->FudaCanvas(slot)->Backdrop().IsNil());

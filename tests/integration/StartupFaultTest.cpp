@@ -1,15 +1,18 @@
 // Failures on the road to the run loop end with the framework's report and a
-// non-zero exit status. Each breaks one class on purpose by registering its
-// record first (a class record is built once per process, so these need a
-// process of their own, as ctest gives them).
+// non-zero exit status. Each breaks one class on purpose for the test's
+// duration by making its field initialiser fail.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "app/MenuBar1.h"
 #include "app/Startup.h"
 #include "runtime/ClassRecord.h"
+#include "runtime/Exceptions.h"
 #include "runtime/Runtime.h"
 #include "ui/MenuItem.h"
-#include "ui/Canvas.h"
 #include "ui/Window.h"
+#include "window/FudaCanvas.h"
 
 namespace {
 
@@ -18,22 +21,22 @@ void FailToInitialize(Object&)
     throw OutOfBoundsException("out of memory for the object");
 }
 
-// Registers a record under the class's name whose field initialiser fails,
-// unless the class was already built in this process.
-bool BreakClass(const char* className, const ClassRecord& parent)
-{
-    if (RuntimeFindClass(className))
-        return false;
-    static const ClassRecord* parentRecord;
-    parentRecord = &parent;
-    RuntimeClassRecord(className, [] {
-        ClassRecord record;
-        record.parent = parentRecord;
-        record.initializer = &FailToInitialize;
-        return record;
-    });
-    return true;
-}
+// Every new object of the class fails to initialise until the guard ends.
+class BrokenClass {
+public:
+    explicit BrokenClass(const ClassRecord& record)
+        : record_(*RuntimeClassRecordForTesting(record.name))
+        , initializer_(std::exchange(record_.initializer, &FailToInitialize))
+    {
+    }
+    ~BrokenClass() { record_.initializer = initializer_; }
+    BrokenClass(const BrokenClass&) = delete;
+    BrokenClass& operator=(const BrokenClass&) = delete;
+
+private:
+    ClassRecord& record_;
+    FieldInitializer initializer_;
+};
 
 int RunProgramCapturingReport(std::string& report)
 {
@@ -47,12 +50,29 @@ int RunProgramCapturingReport(std::string& report)
     return status;
 }
 
+// Each run starts as a new process would, with no shared menu bar yet. A
+// window left half built by the failure goes, as the process's end would take
+// it, and the earlier bar comes back.
+class StartupFaultTest : public testing::Test {
+protected:
+    void SetUp() override { earlierBar = std::exchange(MenuBar1Class::_implicitInstance, Nil); }
+    void TearDown() override
+    {
+        for (auto& live : RuntimeLiveWindows())
+            live->Close();
+        RuntimeProcessPendingEvents();
+        RuntimeResetForTesting();
+        MenuBar1Class::_implicitInstance = std::move(earlierBar);
+    }
+
+    Ref<MenuBar1Class> earlierBar;
+};
+
 }
 
-TEST(StartupFaultTest, ExceptionWhileTheMenuBarIsBuiltOpensNoWindow)
+TEST_F(StartupFaultTest, ExceptionWhileTheMenuBarIsBuiltOpensNoWindow)
 {
-    if (!BreakClass("QuitMenuItem", MenuItem::StaticClassInfo()))
-        GTEST_SKIP() << "needs a process of its own";
+    BrokenClass broken(QuitMenuItem::StaticClassInfo());
     std::string report;
     auto status = RunProgramCapturingReport(report);
     EXPECT_NE(status, 0);
@@ -60,10 +80,9 @@ TEST(StartupFaultTest, ExceptionWhileTheMenuBarIsBuiltOpensNoWindow)
     EXPECT_TRUE(RuntimeLiveWindows().empty());
 }
 
-TEST(StartupFaultTest, ExceptionWhileTheMainWindowIsBuiltEndsTheRun)
+TEST_F(StartupFaultTest, ExceptionWhileTheMainWindowIsBuiltEndsTheRun)
 {
-    if (!BreakClass("KarutaWindow.FudaCanvas", Canvas::StaticClassInfo()))
-        GTEST_SKIP() << "needs a process of its own";
+    BrokenClass broken(FudaCanvas::StaticClassInfo());
     std::string report;
     auto status = RunProgramCapturingReport(report);
     EXPECT_NE(status, 0);

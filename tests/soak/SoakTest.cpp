@@ -1,16 +1,22 @@
 // A long random run of the real main window: start presses, card and frame
 // presses, ticks, a clock that jumps both ways, and the message window's OK.
-// After every event the game's invariants must hold.
+// After every event the game's invariants must hold, and the event loop runs
+// as it would between two inputs, so that closed windows and posted events are
+// released; once warmed up, the number of live windows, widgets and framework
+// objects stays where it was.
 #include "GameFixture.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <QMouseEvent>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 
 #include "app/MessageWindow.h"
+#include "game/CardPictureOfPoem.h"
 #include "game/GameRules.h"
+#include "runtime/Runtime.h"
 #include "runtime/Text.h"
 
 namespace {
@@ -22,6 +28,27 @@ int64_t EventCount()
     return 1'000'000;
 }
 
+// Live windows, widgets and framework objects, counted with no message on
+// screen and nothing waiting in the loop.
+struct LiveCounts {
+    std::size_t windows;
+    int widgets;
+    int64_t objects;
+    bool operator==(const LiveCounts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const LiveCounts& counts)
+{
+    return out << counts.windows << " windows, " << counts.widgets << " widgets, " << counts.objects << " objects";
+}
+
+// The loop runs after every few events, at a steady rate: often enough that
+// little waits for it, and it repaints what the events changed.
+constexpr int64_t kLoopEvery = 10;
+// Events before the counts are first taken, and between two countings.
+constexpr int64_t kWarmUpEvents = 5000;
+constexpr int64_t kCountEvery = 5000;
+
 void PressFrameCorner(const Ref<Canvas>& frame)
 {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, {});
@@ -30,6 +57,15 @@ void PressFrameCorner(const Ref<Canvas>& frame)
 
 class SoakTest : public GameFixture {
 protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        // Every card picture is held once loaded: load them all before counting.
+        for (int64_t poem = 0; poem < 100; ++poem)
+            CardPictureOfPoem(poem);
+    }
+    LiveCounts CountAtRest();
+
     void CheckInvariants(bool afterStartPress);
     void PressStartAndFollow();
     void PressCardAndFollow(int64_t slot);
@@ -93,9 +129,18 @@ void SoakTest::CheckInvariants(bool afterStartPress)
     ASSERT_TRUE(reports.empty()) << reports.front();
 }
 
-TEST_F(SoakTest, InvariantsHoldOverALongRandomRun)
+LiveCounts SoakTest::CountAtRest()
+{
+    if (MessageWindowCount() == 1)
+        MessageWindow()->OKButton()->Push();
+    RuntimeProcessPendingEvents();
+    return { RuntimeLiveWindows().size(), int(QApplication::allWidgets().size()), Object::LiveCount() };
+}
+
+TEST_F(SoakTest, InvariantsAndLiveCountsHoldOverALongRandomRun)
 {
     const auto count = EventCount();
+    LiveCounts warm {};
     std::uniform_int_distribution<int> kind(0, 99);
     std::uniform_int_distribution<int64_t> slot(0, 9);
     std::uniform_real_distribution<double> step(0.0, 3.0);
@@ -119,6 +164,13 @@ TEST_F(SoakTest, InvariantsHoldOverALongRandomRun)
         } else if (MessageWindowCount() == 1) {
             MessageWindow()->OKButton()->Push();
             ASSERT_EQ(MessageWindowCount(), 0);
+        }
+        if ((event + 1) % kLoopEvery == 0)
+            RuntimeProcessPendingEvents();
+        if (event + 1 == kWarmUpEvents) {
+            warm = CountAtRest();
+        } else if (event + 1 > kWarmUpEvents && (event + 1) % kCountEvery == 0) {
+            ASSERT_EQ(CountAtRest(), warm) << "after " << event + 1 << " events";
         }
     }
     RecordProperty("games", gamesEnded);

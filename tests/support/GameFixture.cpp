@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include "game/Pictures.h"
 #include "runtime/Runtime.h"
 #include "services/Random.h"
 #include "ui/Window.h"
@@ -7,6 +8,7 @@
 void GameFixture::SetUp()
 {
     RuntimeResetForTesting();
+    ForgetHeldPicturesForTesting();
     RuntimeSetClockSource(clock);
     RuntimeSetRandomSource(MakeSeededRandomSource(20261212));
     RuntimeSetUnhandledExceptionReporter(

@@ -7,12 +7,12 @@
 
 namespace {
 
-// Each accessor's slot lives for the whole process, so every test uses
-// accessors of its own.
+// Each test starts and ends with every accessor holding nothing.
 class PictureAccessorsTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        ForgetHeldPicturesForTesting();
         RuntimeSetPictureLoader([this](const std::string& name) -> Ref<Picture> {
             asked.push_back(name);
             if (failure)
@@ -20,7 +20,11 @@ protected:
             return loadable ? MakeRef<Picture>(QImage(70, 160, QImage::Format_RGB32)) : Nil;
         });
     }
-    void TearDown() override { RuntimeSetPictureLoader({}); }
+    void TearDown() override
+    {
+        RuntimeSetPictureLoader({});
+        ForgetHeldPicturesForTesting();
+    }
 
     std::vector<std::string> asked;
     bool loadable = true;
@@ -69,7 +73,7 @@ TEST_F(PictureAccessorsTest, AnExceptionFromTheLoaderPassesToTheCallerAndLeavesT
 
 TEST_F(PictureAccessorsTest, EachAccessorLoadsItsOwnFile)
 {
-    loadable = false; // leaves the slots empty for any later test
+    loadable = false;
     karuta9();
     karuta10();
     karuta0();
