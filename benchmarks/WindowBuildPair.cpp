@@ -1,7 +1,5 @@
-// Building the main window from allocation until it is on screen: ours through
-// the KarutaWindow accessor (Layout, 45 controls from their layout records,
-// Open, show), bare Qt by creating the same widgets and showing the window.
-// Closing happens outside the timed part.
+// Window build: both sides in one process, 45 widgets made and the window
+// shown, after a first untimed window; closing stays outside the timed part.
 #include <memory>
 
 #include "BareWindow.h"
@@ -28,6 +26,9 @@ void BuildOurs(benchmark::State& state)
 void BuildBare(benchmark::State& state)
 {
     QImage cloth(ResourcePath("Green.bmp"));
+    // As ours, the first window of the process is left out.
+    std::make_unique<BareWindow>(cloth)->show();
+    ProcessPendingEvents();
     for (auto _ : state) {
         std::unique_ptr<BareWindow> window;
         TimeIteration(state, [&] {
@@ -43,6 +44,5 @@ void BuildBare(benchmark::State& state)
 
 void RegisterWindowBuildPair()
 {
-    benchmark::RegisterBenchmark("WindowBuild/ours", BuildOurs)->UseManualTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("WindowBuild/bare", BuildBare)->UseManualTime()->Unit(benchmark::kMillisecond);
+    RegisterPair("WindowBuild", BuildOurs, BuildBare, { .countedIterations = 5 }, benchmark::kMillisecond);
 }
