@@ -338,9 +338,16 @@ void _SetProperties(Object& object, std::string_view record)
     // The whole record is read first, so a damaged one changes nothing.
     auto entries = ReadLayoutRecord(record);
     auto& classRecord = object.ClassInfo();
-    for (auto& entry : entries) {
-        auto* property = classRecord.FindProperty(entry.key);
-        if (property && property->setter)
-            property->setter(object, entry.value);
+    object._BeginRecord();
+    try {
+        for (auto& entry : entries) {
+            auto* property = classRecord.FindProperty(entry.key);
+            if (property && property->setter)
+                property->setter(object, entry.value);
+        }
+    } catch (...) {
+        object._EndRecord();
+        throw;
     }
+    object._EndRecord();
 }

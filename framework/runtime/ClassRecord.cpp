@@ -40,20 +40,29 @@ bool ClassRecord::IsKindOf(const ClassRecord& other) const
     return false;
 }
 
+// Every property set from a layout record looks here.
 const PropertyRecord* ClassRecord::FindProperty(std::string_view propertyName) const
 {
-    // Length and first letter first: every property set from a layout record looks here.
-    auto samePrefix = [&](const std::string& name) {
-        return name.size() == propertyName.size()
-            && (name.empty() || LowerAscii(name.front()) == LowerAscii(propertyName.front()));
+    auto lower = [](std::string_view text) {
+        std::string lowered(text);
+        for (auto& c : lowered)
+            c = LowerAscii(c);
+        return lowered;
     };
-    for (auto* record = this; record; record = record->parent) {
-        for (auto& property : record->properties) {
-            if (samePrefix(property.name) && EqualsIgnoringCase(property.name, propertyName))
-                return &property;
+    if (!propertyIndex_.built) {
+        for (auto* record = this; record; record = record->parent) {
+            for (auto& property : record->properties) {
+                if (propertyIndex_.byName.emplace(lower(property.name), &property).second)
+                    propertyIndex_.asWritten.emplace(property.name, &property);
+            }
         }
+        propertyIndex_.built = true;
     }
-    return nullptr;
+    // Records write each key as its property spells it, so this nearly always finds it.
+    if (auto exact = propertyIndex_.asWritten.find(propertyName); exact != propertyIndex_.asWritten.end())
+        return exact->second;
+    auto found = propertyIndex_.byName.find(lower(propertyName));
+    return found == propertyIndex_.byName.end() ? nullptr : found->second;
 }
 
 const std::function<void(Object&)>* ClassRecord::EventHandler(std::string_view event) const

@@ -33,7 +33,8 @@ void Label::SetMultiLine(bool multiLine)
 {
     RequireMainThread();
     multiLine_ = multiLine;
-    if (NativeWidget())
+    // QLabel lays its text out again at every setWordWrap, the same or not.
+    if (NativeWidget() && LabelWidget(NativeWidget())->wordWrap() != multiLine_)
         LabelWidget(NativeWidget())->setWordWrap(multiLine_);
 }
 
