@@ -51,11 +51,24 @@ void RectControl::Constructor()
     // The window deletes the widgets of its controls when it goes, which may
     // be before a control that someone still holds.
     QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
-    Realise();
+    // A control made while its window is built gets its record next: its
+    // widget is realised once, with the record's values.
+    if (!Window() || !Window()->IsBuilding())
+        Realise();
+}
+
+QWidget* RectControl::NativeWidget() const
+{
+    if (holding_ || !widget_)
+        return nullptr;
+    if (!realised_)
+        const_cast<RectControl*>(this)->Realise();
+    return widget_;
 }
 
 void RectControl::Realise()
 {
+    realised_ = true;
     ApplyParent();
     ApplyFont();
     widget_->setEnabled(enabled_);

@@ -58,8 +58,9 @@ public:
     virtual void Refresh(bool immediately = true);
 
     // Nil while a layout record is being applied: the widget is brought up
-    // to date once, when the whole record is in.
-    QWidget* NativeWidget() const { return holding_ ? nullptr : widget_; }
+    // to date once, when the whole record is in. A widget made while its
+    // window is being built waits for its record, or for the first caller.
+    QWidget* NativeWidget() const;
     void _BeginRecord() override;
     void _EndRecord() override;
 
@@ -80,6 +81,7 @@ private:
 
     QWidget* widget_ = nullptr;
     bool holding_ = false;
+    bool realised_ = false;
     int64_t left_ = 0;
     int64_t top_ = 0;
     int64_t width_ = 0;

@@ -87,8 +87,9 @@ void TextArea::SyncNativeWidget()
     SetText(text_);
     SetMultiLine(multiLine_);
     SetScrollBarVertical(scrollBarVertical_);
-    SetTextColor(textColor_);
-    SetBackColor(backColor_);
+    // Both colours in one palette change.
+    SetPaletteColors(*NativeWidget(),
+        { { QPalette::Text, ToQColor(textColor_) }, { QPalette::Base, ToQColor(backColor_) } });
     SetReadOnly(readOnly_);
 }
 

@@ -75,8 +75,9 @@ QWidget* TextField::CreateNativeWidget(QWidget* parent)
 void TextField::SyncNativeWidget()
 {
     SetText(text_);
-    SetTextColor(textColor_);
-    SetBackColor(backColor_);
+    // Both colours in one palette change.
+    SetPaletteColors(*NativeWidget(),
+        { { QPalette::Text, ToQColor(textColor_) }, { QPalette::Base, ToQColor(backColor_) } });
     SetReadOnly(readOnly_);
 }
 
