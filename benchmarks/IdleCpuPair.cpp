@@ -83,5 +83,6 @@ void IdleBare(benchmark::State& state)
 
 void RegisterIdleCpuPair()
 {
-    RegisterPair("IdleCpu", IdleOurs, IdleBare, { .iterations = 1, .countedIterations = 1 }, benchmark::kMillisecond);
+    RegisterPair("IdleCpu", IdleOurs, IdleBare, { .iterations = 1, .samples = 5, .countedIterations = 1 },
+        benchmark::kMillisecond);
 }

@@ -35,5 +35,5 @@ done
 printf '%s\n' "${sides[@]}" | xargs -P3 -I{} bash -c 'count_side {}' >"$counts/instructions"
 
 KARUTA_INSTRUCTIONS="$counts/instructions" "$program" \
-    --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+    --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
     --benchmark_display_aggregates_only=true "$@"

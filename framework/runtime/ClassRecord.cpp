@@ -1,6 +1,7 @@
 #include "runtime/ClassRecord.h"
 
 #include <map>
+#include <unordered_map>
 #include <memory>
 
 namespace {
@@ -12,6 +13,8 @@ std::map<std::string, std::unique_ptr<ClassRecord>, std::less<>>& Registry()
     static auto* registry = new std::map<std::string, std::unique_ptr<ClassRecord>, std::less<>>;
     return *registry;
 }
+
+const ClassRecord& FindOrBuildClassRecord(std::string_view className, ClassRecord (*build)());
 
 char LowerAscii(char c)
 {
@@ -78,6 +81,23 @@ const std::function<void(Object&)>* ClassRecord::EventHandler(std::string_view e
 
 const ClassRecord& RuntimeClassRecord(std::string_view className, ClassRecord (*build)())
 {
+    // Every object asks for its class record when it is made and when it goes:
+    // the records a build function made are found again by its address first.
+    static auto* byBuild = new std::unordered_map<ClassRecord (*)(), std::vector<const ClassRecord*>>;
+    auto& made = (*byBuild)[build];
+    for (auto* record : made) {
+        if (record->name == className)
+            return *record;
+    }
+    auto& found = FindOrBuildClassRecord(className, build);
+    made.push_back(&found);
+    return found;
+}
+
+namespace {
+
+const ClassRecord& FindOrBuildClassRecord(std::string_view className, ClassRecord (*build)())
+{
     auto& registry = Registry();
     if (auto found = registry.find(className); found != registry.end())
         return *found->second;
@@ -86,6 +106,8 @@ const ClassRecord& RuntimeClassRecord(std::string_view className, ClassRecord (*
     auto& stored = *record;
     registry.emplace(std::string(className), std::move(record));
     return stored;
+}
+
 }
 
 const ClassRecord* RuntimeFindClass(std::string_view className)
