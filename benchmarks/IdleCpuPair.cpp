@@ -15,13 +15,6 @@ namespace {
 
 constexpr int kSpanMilliseconds = 2000;
 
-double ProcessCpuSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
 // Times the process was put to sleep and woken again.
 long VoluntarySwitches()
 {
@@ -48,12 +41,10 @@ void IdleSpans(benchmark::State& state)
         wakeAtEnd.setSingleShot(true);
         wakeAtEnd.start(kSpanMilliseconds);
         long switchesBefore = VoluntarySwitches();
-        double cpuBefore = ProcessCpuSeconds();
-        Measured([&] {
+        state.SetIterationTime(Measured([&] {
             while (!span.hasExpired())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        });
-        state.SetIterationTime(ProcessCpuSeconds() - cpuBefore);
+        }));
         wakeUps += VoluntarySwitches() - switchesBefore;
     }
     state.counters["wakeups_per_s"] = benchmark::Counter(double(wakeUps) * 1000 / kSpanMilliseconds,

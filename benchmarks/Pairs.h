@@ -1,7 +1,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <valgrind/callgrind.h>
 
 // Each pair registers "<Pair>/ours" and "<Pair>/bare".
@@ -28,17 +28,26 @@ using SideWork = void (*)(benchmark::State&);
 // environment each side runs one sample of countedIterations, for callgrind.
 void RegisterPair(const char* pair, SideWork ours, SideWork bare, Sampling sampling, benchmark::TimeUnit unit);
 
+// The CPU time the whole process has used: on a machine shared with other
+// work, the time this process waits for a core stays out of the figure.
+inline double ProcessCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 // The measured part of a side: callgrind counts only inside it (it runs with
-// --collect-atstart=no), and its wall time is returned.
+// --collect-atstart=no), and the CPU time it took is returned.
 template <class Work>
 double Measured(Work&& work)
 {
     CALLGRIND_TOGGLE_COLLECT;
-    auto start = std::chrono::steady_clock::now();
+    double start = ProcessCpuSeconds();
     work();
-    auto end = std::chrono::steady_clock::now();
+    double end = ProcessCpuSeconds();
     CALLGRIND_TOGGLE_COLLECT;
-    return std::chrono::duration<double>(end - start).count();
+    return end - start;
 }
 
 // Every side times itself, so set-up and clean-up stay out of the figure.

@@ -2,8 +2,9 @@
 # Builds the benchmarks and measures each pair (our game against bare Qt 6)
 # headless in two ways: instructions, each side counted once under callgrind
 # (repeatable), then time, samples of both sides in random order so that a
-# busy machine weighs on both alike. Prints one table of both ratios.
-# Further arguments go to the timed run (for instance --benchmark_filter=Deal).
+# busy machine weighs on both alike. The timed runs' reports go to standard
+# error; one table of both ratios ends standard output. Further arguments go
+# to the timed runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${KARUTA_BENCHMARK_BUILD:-build}
@@ -28,12 +29,23 @@ count_side() {
 }
 export -f count_side
 export program counts
+pairs=(WindowBuild ColdDeal WarmDeal TimerTick SlotPaint PeakMemory IdleCpu ExecToPaint)
 sides=()
-for pair in WindowBuild ColdDeal WarmDeal TimerTick SlotPaint PeakMemory IdleCpu ExecToPaint; do
+for pair in "${pairs[@]}"; do
     sides+=("$pair/ours" "$pair/bare")
 done
 printf '%s\n' "${sides[@]}" | xargs -P3 -I{} bash -c 'count_side {}' >"$counts/instructions"
 
-KARUTA_INSTRUCTIONS="$counts/instructions" "$program" \
-    --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
-    --benchmark_display_aggregates_only=true "$@"
+# Each pair is timed in a process of its own, so that no pair runs in the
+# state that another pair's windows left; its two sides are interleaved.
+for pair in "${pairs[@]}"; do
+    KARUTA_INSTRUCTIONS="$counts/instructions" "$program" --benchmark_filter="^$pair/" \
+        --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+        --benchmark_display_aggregates_only=true "$@" >"$counts/$pair.log" 2>&1
+    cat "$counts/$pair.log" >&2
+done
+echo
+tail -n 2 "$counts/${pairs[0]}.log" | head -n 1
+for pair in "${pairs[@]}"; do
+    tail -n 1 "$counts/$pair.log"
+done
