@@ -1,5 +1,6 @@
 // Our game's work against bare Qt 6 doing the same visible work, headless,
-// with a table of the ratios at the end.
+// with a table of the ratios at the end (instruction counts from the file
+// that KARUTA_INSTRUCTIONS names, when set).
 #include <QApplication>
 #include <iostream>
 #include <string_view>
@@ -25,8 +26,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qtReport = qInstallMessageHandler(DropOffscreenWarnings);
+    std::string_view flag = argc == 2 ? argv[1] : "";
+    if (flag.starts_with(kChildFlag) && RunFirstPaintRole(flag.substr(kChildFlag.size()), argc, argv))
+        return 0;
     QApplication application(argc, argv);
-    if (std::string_view flag = argc == 2 ? argv[1] : ""; flag.starts_with(kChildFlag))
+    if (flag.starts_with(kChildFlag))
         return RunChildRole(flag.substr(kChildFlag.size()));
 
     benchmark::Initialize(&argc, argv);
@@ -37,6 +41,8 @@ int main(int argc, char** argv)
     RegisterTimerTickPair();
     RegisterSlotPaintPair();
     RegisterPeakMemoryPair();
+    RegisterIdleCpuPair();
+    RegisterExecToPaintPair();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios(std::cout);

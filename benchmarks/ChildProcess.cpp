@@ -16,8 +16,10 @@ QByteArray RunChild(const char* role)
 
 int RunChildRole(std::string_view role)
 {
-    if (role == "cold-deal")
-        ColdDealChild();
+    if (role == "cold-deal-ours")
+        ColdDealChild("ours");
+    else if (role == "cold-deal-bare")
+        ColdDealChild("bare");
     else if (role == "peak-ours")
         PeakMemoryChild("ours");
     else if (role == "peak-bare")

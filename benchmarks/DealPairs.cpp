@@ -1,8 +1,8 @@
 // A deal, the start button's Action: the mark wiped at once, the prompt
-// emptied, the round shown and ten card pictures put in their slots. Bare Qt
-// does the same visible work, from the same state: the whole prompt and a
-// mark left by the answer before. Cold, the pictures are read from their
-// files first; warm, they are already decoded.
+// emptied, the round shown and ten card pictures put in their slots, from
+// the state an answer leaves (the whole prompt and a mark).
+// Cold deal: 21 fresh child processes a side, ten first deals each, every picture decoded and kept.
+// Warm deal: one process a side, the 100 pictures already decoded and held.
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <sys/resource.h>
+#include <vector>
 
 #include "BareWindow.h"
 #include "ChildProcess.h"
@@ -54,16 +55,15 @@ void AnswerBare(BareWindow& window)
     ProcessPendingEvents();
 }
 
-// The picture accessors keep what they load for the whole process, and the
-// loader seam cannot empty them again: so each cold sample is a fresh child
-// process (ColdDealChild), whose ten rounds are ten cold deals.
-void ColdDealOurs(benchmark::State& state)
+// Each cold sample is a fresh child process on either side, whose ten rounds
+// are ten cold deals (the picture accessors keep what they load for life).
+void ColdDealSide(benchmark::State& state, const char* role)
 {
     double allFaults = 0;
     for (auto _ : state) {
         double seconds = 0;
         double faults = 0;
-        if (std::sscanf(RunChild("cold-deal").constData(), "%lf %lf", &seconds, &faults) != 2) {
+        if (std::sscanf(RunChild(role).constData(), "%lf %lf", &seconds, &faults) != 2) {
             state.SkipWithError("the cold deal child failed");
             break;
         }
@@ -73,26 +73,40 @@ void ColdDealOurs(benchmark::State& state)
     state.counters["page_faults"] = benchmark::Counter(allFaults, benchmark::Counter::kAvgIterations);
 }
 
+void ColdDealOurs(benchmark::State& state)
+{
+    ColdDealSide(state, "cold-deal-ours");
+}
+
 void ColdDealBare(benchmark::State& state)
+{
+    ColdDealSide(state, "cold-deal-bare");
+}
+
+// The same ten cold deals in bare Qt, which keeps every picture it decodes
+// as the game does.
+void ColdDealBareChild()
 {
     BareWindow window(QImage(ResourcePath("Green.bmp")));
     window.show();
-    AnswerBare(window);
-    int round = 0;
+    ProcessPendingEvents();
+    std::vector<QImage> kept;
+    kept.reserve(100);
+    double seconds = 0;
     long faults = 0;
-    for (auto _ : state) {
+    for (int round = 0; round < kRoundsPerGame; ++round) {
         long faultsBefore = MinorPageFaults();
-        TimeIteration(state, [&] {
+        seconds += Measured([&] {
             std::array<QImage, 10> pictures;
             for (int slot = 0; slot < 10; ++slot)
                 pictures[slot] = QImage(ResourcePath(CardFileName(round * 10 + slot)));
+            kept.insert(kept.end(), pictures.begin(), pictures.end());
             DealBare(window, round + 1, pictures);
         });
         faults += MinorPageFaults() - faultsBefore;
-        round = (round + 1) % 10;
         AnswerBare(window);
     }
-    state.counters["page_faults"] = benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
+    std::printf("%.9f %ld\n", seconds, faults);
 }
 
 void WarmDealOurs(benchmark::State& state)
@@ -131,10 +145,13 @@ void WarmDealBare(benchmark::State& state)
 
 // Round r of the first game deals poems 10(r-1) to 10r-1, none dealt before.
 // The loader is wrapped only to count the loads, which proves each deal cold.
-// Prints the seconds of the ten deals and the page faults they caused: the
-// cache keeps every picture, so each lands in memory never touched before.
-void ColdDealChild()
+// Prints the seconds of the ten deals and the page faults they caused.
+void ColdDealChild(std::string_view side)
 {
+    if (side == "bare") {
+        ColdDealBareChild();
+        return;
+    }
     int loads = 0;
     RuntimeSetPictureLoader([&loads](const std::string& fileName) {
         ++loads;
@@ -145,12 +162,11 @@ void ColdDealChild()
     bool allCold = true;
     {
         GameSession session;
+        ProcessPendingEvents();
         for (int round = 1; round <= kRoundsPerGame && allCold; ++round) {
             loads = 0;
             long faultsBefore = MinorPageFaults();
-            auto start = std::chrono::steady_clock::now();
-            session.Window()->StartButton()->Push();
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            seconds += Measured([&] { session.Window()->StartButton()->Push(); });
             faults += MinorPageFaults() - faultsBefore;
             allCold = loads == 10;
             session.AnswerRight(3.0);
@@ -164,12 +180,7 @@ void ColdDealChild()
 
 void RegisterDealPairs()
 {
-    benchmark::RegisterBenchmark("ColdDeal/ours", ColdDealOurs)->UseManualTime()->Iterations(5)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("ColdDeal/bare", ColdDealBare)->UseManualTime()->Unit(benchmark::kMicrosecond);
-    // The untimed part of each warm deal (answering, painting) is twenty times the timed one.
-    benchmark::RegisterBenchmark("WarmDeal/ours", WarmDealOurs)->UseManualTime()->MinTime(0.1)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("WarmDeal/bare", WarmDealBare)->UseManualTime()->MinTime(0.1)
-        ->Unit(benchmark::kMicrosecond);
+    RegisterPair("ColdDeal", ColdDealOurs, ColdDealBare, { .iterations = 1, .samples = 21, .countedIterations = 1 },
+        benchmark::kMicrosecond);
+    RegisterPair("WarmDeal", WarmDealOurs, WarmDealBare, { .countedIterations = 20 }, benchmark::kMicrosecond);
 }

@@ -69,5 +69,8 @@ void CloseAllWindows()
 void ProcessPendingEvents()
 {
     QCoreApplication::processEvents();
+    // What a timer posted while the events were processed (a repaint) is
+    // delivered too, so no side starts its next sample with it pending.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

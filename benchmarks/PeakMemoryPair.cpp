@@ -1,6 +1,4 @@
-// Peak resident memory: three whole games in our window, against a bare Qt
-// window holding the same 101 decoded pictures. Each side runs in a child
-// process of its own, so that the two peaks do not mix.
+// Peak memory: a fresh child process a side, three whole games against a bare window holding the same 101 decoded pictures.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <cstdio>
@@ -46,19 +44,40 @@ void PlayThreeGames()
     }
 }
 
+// The same rounds in bare Qt: pictures decoded on first use and kept, the
+// same ticks and the same answer (texts and a mark).
 void ShowPicturesInBareWindow()
 {
-    QImage cloth(ResourcePath("Green.bmp"));
-    BareWindow window(cloth);
+    BareWindow window(QImage(ResourcePath("Green.bmp")));
     window.show();
-    std::vector<QImage> pictures;
-    for (int poem = 0; poem < 100; ++poem)
-        pictures.emplace_back(ResourcePath(CardFileName(poem)));
+    QImage mark(50, 50, QImage::Format_ARGB32_Premultiplied);
+    mark.fill(Qt::transparent);
+    std::vector<QImage> pictures(100);
     for (int round = 0; round < 30; ++round) {
-        for (int slot = 0; slot < 10; ++slot)
-            window.cards[slot]->SetPicture(pictures[round % 10 * 10 + slot]);
-        window.prompt->setPlainText(QString::fromUtf8(PoemDeck::Prompt(round % 100)));
+        auto poem = QString::fromUtf8(PoemDeck::Prompt(round % 10 * 10));
+        window.mark->SetPicture(QImage());
+        window.mark->repaint();
+        window.prompt->setPlainText("");
         window.round->setText(QString::number(round % 10 + 1));
+        for (int slot = 0; slot < 10; ++slot) {
+            QImage& picture = pictures[round % 10 * 10 + slot];
+            if (picture.isNull())
+                picture = QImage(ResourcePath(CardFileName(round % 10 * 10 + slot)));
+            window.cards[slot]->SetPicture(picture);
+        }
+        ProcessPendingEvents();
+        for (int tick = 1; tick <= 3; ++tick) {
+            window.prompt->setPlainText(poem.left(tick));
+            window.time->setText(QString::number(tick));
+            window.score->setText(QString::number(0));
+            window.total->setText(QString::number(0));
+            ProcessPendingEvents();
+        }
+        window.prompt->setPlainText(poem);
+        window.mark->SetPicture(mark);
+        window.time->setText(QString::number(3.5));
+        window.score->setText(QString::number(10));
+        window.total->setText(QString::number(round * 10));
         ProcessPendingEvents();
     }
 }
@@ -66,11 +85,13 @@ void ShowPicturesInBareWindow()
 void PeakOfChild(benchmark::State& state, const char* role)
 {
     for (auto _ : state) {
-        long kilobytes = RunChild(role).toLong();
-        if (kilobytes <= 0) {
+        long kilobytes = 0;
+        double seconds = 0;
+        if (std::sscanf(RunChild(role).constData(), "%ld %lf", &kilobytes, &seconds) != 2 || kilobytes <= 0) {
             state.SkipWithError("the child process reported no peak");
             break;
         }
+        state.SetIterationTime(seconds);
         state.counters[kPeakCounter] = double(kilobytes);
     }
 }
@@ -79,17 +100,13 @@ void PeakOfChild(benchmark::State& state, const char* role)
 
 void PeakMemoryChild(std::string_view side)
 {
-    if (side == "ours")
-        PlayThreeGames();
-    else
-        ShowPicturesInBareWindow();
-    std::printf("%ld\n", PeakResidentKilobytes());
+    double seconds = Measured(side == "ours" ? PlayThreeGames : ShowPicturesInBareWindow);
+    std::printf("%ld %.9f\n", PeakResidentKilobytes(), seconds);
 }
 
 void RegisterPeakMemoryPair()
 {
-    benchmark::RegisterBenchmark("PeakMemory/ours", [](benchmark::State& state) { PeakOfChild(state, "peak-ours"); })
-        ->Iterations(1);
-    benchmark::RegisterBenchmark("PeakMemory/bare", [](benchmark::State& state) { PeakOfChild(state, "peak-bare"); })
-        ->Iterations(1);
+    RegisterPair("PeakMemory", [](benchmark::State& state) { PeakOfChild(state, "peak-ours"); },
+        [](benchmark::State& state) { PeakOfChild(state, "peak-bare"); },
+        { .iterations = 1, .samples = 3, .countedIterations = 1 }, benchmark::kMillisecond);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 #include "Pairs.h"
 
@@ -13,12 +15,14 @@ struct Target {
 };
 
 constexpr Target kTargets[] = {
-    { "WindowBuild", 1.25 },
+    { "WindowBuild", 1.10 },
     { "ColdDeal", 1.10 },
-    { "WarmDeal", 1.25 },
-    { "TimerTick", 1.25 },
-    { "SlotPaint", 1.25 },
-    { "PeakMemory", 1.20 },
+    { "WarmDeal", 1.10 },
+    { "TimerTick", 1.10 },
+    { "SlotPaint", 1.10 },
+    { "PeakMemory", 1.10 },
+    { "IdleCpu", 1.20 },
+    { "ExecToPaint", 1.10 },
 };
 
 double TargetOf(const std::string& pair)
@@ -59,6 +63,19 @@ std::string Figure(double value, bool memory)
 
 }
 
+// Lines of "<Pair>/<side> <instructions>", as scripts/benchmark.sh writes them.
+RatioReporter::RatioReporter()
+{
+    const char* path = std::getenv("KARUTA_INSTRUCTIONS");
+    if (!path)
+        return;
+    std::ifstream counts(path);
+    std::string name;
+    double count = 0;
+    while (counts >> name >> count)
+        instructions_[name] = count;
+}
+
 bool RatioReporter::PairOrder::operator()(const std::string& a, const std::string& b) const
 {
     return std::pair(PlaceOf(a), a) < std::pair(PlaceOf(b), b);
@@ -96,8 +113,9 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 
 void RatioReporter::PrintRatios(std::ostream& out) const
 {
-    char line[160];
-    std::snprintf(line, sizeof line, "\n%-12s %12s %12s %7s %7s\n", "pair", "ours", "bare Qt", "ratio", "target");
+    char line[200];
+    std::snprintf(line, sizeof line, "\n%-12s %12s %12s %7s %14s %14s %7s %7s\n", "pair", "ours", "bare Qt", "ratio",
+        "ours instr", "bare instr", "ratio", "target");
     out << line;
     for (auto& [pair, sides] : pairs_) {
         bool measured = (sides.ours.median || !sides.ours.repetitions.empty())
@@ -108,9 +126,20 @@ void RatioReporter::PrintRatios(std::ostream& out) const
         double bare = sides.bare.Figure();
         double target = TargetOf(pair);
         double ratio = ours / bare;
-        std::snprintf(line, sizeof line, "%-12s %12s %12s %7.2f %7.2f%s\n", pair.c_str(),
-            Figure(ours, sides.memory).c_str(), Figure(bare, sides.memory).c_str(), ratio, target,
-            ratio > target ? "  missed" : "");
+        auto oursCount = instructions_.find(pair + "/ours");
+        auto bareCount = instructions_.find(pair + "/bare");
+        bool counted = oursCount != instructions_.end() && bareCount != instructions_.end() && bareCount->second > 0;
+        double countRatio = counted ? oursCount->second / bareCount->second : 0;
+        char counts[64] = "";
+        if (counted)
+            std::snprintf(counts, sizeof counts, "%14.0f %14.0f %7.3f", oursCount->second, bareCount->second,
+                countRatio);
+        else
+            std::snprintf(counts, sizeof counts, "%14s %14s %7s", "-", "-", "-");
+        bool missed = ratio > target || (counted && countRatio > target);
+        std::snprintf(line, sizeof line, "%-12s %12s %12s %7.3f %s %7.2f%s\n", pair.c_str(),
+            Figure(ours, sides.memory).c_str(), Figure(bare, sides.memory).c_str(), ratio, counts, target,
+            missed ? "  missed" : "");
         out << line;
     }
 }

@@ -9,9 +9,11 @@
 
 // The console report, then a table of each pair's ratio ours / bare: mean
 // time per iteration, or the peak memory counter where a side reports one;
-// over repetitions, the median.
+// over repetitions, the median. Beside it the ratio of the instructions
+// callgrind counted for each side, when they were given.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter();
     void ReportRuns(const std::vector<Run>& runs) override;
     void PrintRatios(std::ostream& out) const;
 
@@ -31,4 +33,5 @@ private:
     };
     // In the order the pairs are listed with their targets.
     std::map<std::string, Sides, PairOrder> pairs_;
+    std::map<std::string, double> instructions_;
 };

@@ -1,5 +1,4 @@
-// Painting the ten card slots: each frame with its cloth and the card inside
-// it, stretched to 90 x 170 and 70 x 160, onto an image of the slots' area.
+// Slot painting: one process a side, the ten frames and their cards painted through their widgets' paint events onto one image.
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -47,20 +46,18 @@ void PaintOurs(benchmark::State& state)
 
 void PaintBare(benchmark::State& state)
 {
-    QImage cloth(ResourcePath("Green.bmp"));
-    std::array<QImage, 10> cards;
+    BareWindow window(QImage(ResourcePath("Green.bmp")));
+    window.show();
     for (int slot = 0; slot < 10; ++slot)
-        cards[slot] = QImage(ResourcePath(CardFileName(slot)));
+        window.cards[slot]->SetPicture(QImage(ResourcePath(CardFileName(slot))));
+    ProcessPendingEvents();
     QImage image = SlotsImage();
     QPoint origin = SlotsArea().topLeft();
     for (auto _ : state) {
         TimeIteration(state, [&] {
             QPainter painter(&image);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            for (int slot = 0; slot < 10; ++slot) {
-                painter.drawImage(FrameRect(slot).translated(-origin), cloth);
-                painter.drawImage(CardRect(slot).translated(-origin), cards[slot]);
-            }
+            for (auto* frame : window.frames)
+                frame->render(&painter, frame->pos() - origin, QRegion(), QWidget::DrawChildren);
         });
     }
 }
@@ -69,6 +66,5 @@ void PaintBare(benchmark::State& state)
 
 void RegisterSlotPaintPair()
 {
-    benchmark::RegisterBenchmark("SlotPaint/ours", PaintOurs)->UseManualTime()->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("SlotPaint/bare", PaintBare)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    RegisterPair("SlotPaint", PaintOurs, PaintBare, { .countedIterations = 10 }, benchmark::kMicrosecond);
 }

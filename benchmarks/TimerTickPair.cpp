@@ -1,5 +1,4 @@
-// A tick of the one-second timer while a round runs: the prompt revealed so
-// far, the time, the points and the total.
+// Timer tick: one process a side, the texts set (prompt revealed so far, time, points, total) and repainted up to the flushed frame.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -24,8 +23,10 @@ void TickOurs(benchmark::State& state)
     int tick = 0;
     for (auto _ : state) {
         session.SetElapsed(Moment(tick++));
-        TimeIteration(state, [&] { session.Window()->MyTimer()->_CallAction(); });
-        ProcessPendingEvents();
+        TimeIteration(state, [&] {
+            session.Window()->MyTimer()->_CallAction();
+            ProcessPendingEvents();
+        });
     }
 }
 
@@ -43,8 +44,8 @@ void TickBare(benchmark::State& state)
             window.time->setText(QString::number(elapsed, 'g', 7));
             window.score->setText(QString::number(0));
             window.total->setText(QString::number(0));
+            ProcessPendingEvents();
         });
-        ProcessPendingEvents();
     }
 }
 
@@ -52,8 +53,5 @@ void TickBare(benchmark::State& state)
 
 void RegisterTimerTickPair()
 {
-    benchmark::RegisterBenchmark("TimerTick/ours", TickOurs)->UseManualTime()->MinTime(0.1)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("TimerTick/bare", TickBare)->UseManualTime()->MinTime(0.1)
-        ->Unit(benchmark::kMicrosecond);
+    RegisterPair("TimerTick", TickOurs, TickBare, { .countedIterations = 20 }, benchmark::kMicrosecond);
 }

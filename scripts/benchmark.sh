@@ -1,11 +1,51 @@
 #!/usr/bin/env bash
-# Builds the benchmarks and runs each pair (our game against bare Qt 6)
-# headless, five times in random order so that a busy machine weighs on both
-# sides alike, then prints the median ratios. Further arguments go to the
-# benchmark program (for instance --benchmark_filter=Deal).
+# Builds the benchmarks and measures each pair (our game against bare Qt 6)
+# headless in two ways: instructions, each side counted once under callgrind
+# (repeatable), then time, samples of both sides in random order so that a
+# busy machine weighs on both alike. The timed runs' reports go to standard
+# error; one table of both ratios ends standard output. Further arguments go
+# to the timed runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh build -DKARUTA_BENCHMARKS=ON >/dev/null
-QT_QPA_PLATFORM=offscreen build/bin/Benchmark-karuta \
-    --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
-    --benchmark_display_aggregates_only=true "$@"
+build=${KARUTA_BENCHMARK_BUILD:-build}
+bash scripts/build.sh "$build" -DKARUTA_BENCHMARKS=ON >/dev/null
+program=$build/bin/Benchmark-karuta
+export QT_QPA_PLATFORM=offscreen
+counts=$(mktemp -d)
+trap 'rm -rf "$counts"' EXIT
+
+# Counts one side: the instructions of its measured parts (children
+# included), or with "whole" everything its process runs.
+count_side() {
+    local side=$1 file=${1/\//.}
+    if [ "$side" = ExecToPaint/ours ] || [ "$side" = ExecToPaint/bare ]; then
+        valgrind --tool=callgrind --callgrind-out-file="$counts/$file.%p" \
+            "$program" --child=first-paint-${side#*/} >/dev/null 2>&1
+    else
+        KARUTA_COUNT_INSTRUCTIONS=1 valgrind --tool=callgrind --trace-children=yes --collect-atstart=no \
+            --callgrind-out-file="$counts/$file.%p" "$program" --benchmark_filter="^$side/" >/dev/null 2>&1
+    fi
+    echo "$side $(awk '/^totals:/ { sum += $2 } END { printf "%d", sum }' "$counts/$file".*)"
+}
+export -f count_side
+export program counts
+pairs=(WindowBuild ColdDeal WarmDeal TimerTick SlotPaint PeakMemory IdleCpu ExecToPaint)
+sides=()
+for pair in "${pairs[@]}"; do
+    sides+=("$pair/ours" "$pair/bare")
+done
+printf '%s\n' "${sides[@]}" | xargs -P3 -I{} bash -c 'count_side {}' >"$counts/instructions"
+
+# Each pair is timed in a process of its own, so that no pair runs in the
+# state that another pair's windows left; its two sides are interleaved.
+for pair in "${pairs[@]}"; do
+    KARUTA_INSTRUCTIONS="$counts/instructions" "$program" --benchmark_filter="^$pair/" \
+        --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+        --benchmark_display_aggregates_only=true "$@" >"$counts/$pair.log" 2>&1
+    cat "$counts/$pair.log" >&2
+done
+echo
+tail -n 2 "$counts/${pairs[0]}.log" | head -n 1
+for pair in "${pairs[@]}"; do
+    tail -n 1 "$counts/$pair.log"
+done

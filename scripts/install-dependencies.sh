@@ -12,7 +12,7 @@ packages=(
 )
 if [[ ${1:-all} != game ]]; then
     packages+=(
-        libgtest-dev libgmock-dev libbenchmark-dev
+        libgtest-dev libgmock-dev libbenchmark-dev valgrind
         xauth xdotool
         clang libclang-rt-14-dev
     )

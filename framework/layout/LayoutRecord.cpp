@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <utility>
 #include <unordered_map>
 
 #include "runtime/ClassRecord.h"
@@ -333,14 +335,58 @@ std::string WriteLayoutRecord(const std::vector<LayoutEntry>& entries)
     return record;
 }
 
-void _SetProperties(Object& object, std::string_view record)
+namespace {
+
+// A record read and matched to one class's setters: the steps to apply.
+struct PreparedRecord {
+    std::vector<std::pair<const PropertySetter*, PropertyValue>> steps;
+};
+
+PreparedRecord Prepare(const ClassRecord& classRecord, std::string_view record)
 {
     // The whole record is read first, so a damaged one changes nothing.
-    auto entries = ReadLayoutRecord(record);
-    auto& classRecord = object.ClassInfo();
-    for (auto& entry : entries) {
+    PreparedRecord prepared;
+    for (auto& entry : ReadLayoutRecord(record)) {
         auto* property = classRecord.FindProperty(entry.key);
         if (property && property->setter)
-            property->setter(object, entry.value);
+            prepared.steps.emplace_back(&property->setter, std::move(entry.value));
     }
+    return prepared;
+}
+
+// Every window of a kind applies the same records to the same classes: each
+// is read and matched once, for the classes that stay registered for the
+// process. The store is bounded, as records read from elsewhere vary.
+const PreparedRecord* KeptPreparation(const ClassRecord& classRecord, std::string_view record)
+{
+    constexpr std::size_t kMostKept = 512;
+    static auto* kept = new std::map<std::pair<const ClassRecord*, std::string>, PreparedRecord, std::less<>>;
+    if (RuntimeFindClass(classRecord.name) != &classRecord)
+        return nullptr;
+    auto key = std::pair(&classRecord, std::string(record));
+    if (auto found = kept->find(key); found != kept->end())
+        return &found->second;
+    if (kept->size() >= kMostKept)
+        return nullptr;
+    return &kept->emplace(std::move(key), Prepare(classRecord, record)).first->second;
+}
+
+}
+
+void _SetProperties(Object& object, std::string_view record)
+{
+    auto& classRecord = object.ClassInfo();
+    std::optional<PreparedRecord> ownPreparation;
+    auto* prepared = KeptPreparation(classRecord, record);
+    if (!prepared)
+        prepared = &ownPreparation.emplace(Prepare(classRecord, record));
+    object._BeginRecord();
+    try {
+        for (auto& [setter, value] : prepared->steps)
+            (*setter)(object, value);
+    } catch (...) {
+        object._EndRecord();
+        throw;
+    }
+    object._EndRecord();
 }

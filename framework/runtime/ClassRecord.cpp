@@ -1,6 +1,7 @@
 #include "runtime/ClassRecord.h"
 
 #include <map>
+#include <unordered_map>
 #include <memory>
 
 namespace {
@@ -12,6 +13,8 @@ std::map<std::string, std::unique_ptr<ClassRecord>, std::less<>>& Registry()
     static auto* registry = new std::map<std::string, std::unique_ptr<ClassRecord>, std::less<>>;
     return *registry;
 }
+
+const ClassRecord& FindOrBuildClassRecord(std::string_view className, ClassRecord (*build)());
 
 char LowerAscii(char c)
 {
@@ -40,20 +43,29 @@ bool ClassRecord::IsKindOf(const ClassRecord& other) const
     return false;
 }
 
+// Every property set from a layout record looks here.
 const PropertyRecord* ClassRecord::FindProperty(std::string_view propertyName) const
 {
-    // Length and first letter first: every property set from a layout record looks here.
-    auto samePrefix = [&](const std::string& name) {
-        return name.size() == propertyName.size()
-            && (name.empty() || LowerAscii(name.front()) == LowerAscii(propertyName.front()));
+    auto lower = [](std::string_view text) {
+        std::string lowered(text);
+        for (auto& c : lowered)
+            c = LowerAscii(c);
+        return lowered;
     };
-    for (auto* record = this; record; record = record->parent) {
-        for (auto& property : record->properties) {
-            if (samePrefix(property.name) && EqualsIgnoringCase(property.name, propertyName))
-                return &property;
+    if (!propertyIndex_.built) {
+        for (auto* record = this; record; record = record->parent) {
+            for (auto& property : record->properties) {
+                if (propertyIndex_.byName.emplace(lower(property.name), &property).second)
+                    propertyIndex_.asWritten.emplace(property.name, &property);
+            }
         }
+        propertyIndex_.built = true;
     }
-    return nullptr;
+    // Records write each key as its property spells it, so this nearly always finds it.
+    if (auto exact = propertyIndex_.asWritten.find(propertyName); exact != propertyIndex_.asWritten.end())
+        return exact->second;
+    auto found = propertyIndex_.byName.find(lower(propertyName));
+    return found == propertyIndex_.byName.end() ? nullptr : found->second;
 }
 
 const std::function<void(Object&)>* ClassRecord::EventHandler(std::string_view event) const
@@ -69,6 +81,23 @@ const std::function<void(Object&)>* ClassRecord::EventHandler(std::string_view e
 
 const ClassRecord& RuntimeClassRecord(std::string_view className, ClassRecord (*build)())
 {
+    // Every object asks for its class record when it is made and when it goes:
+    // the records a build function made are found again by its address first.
+    static auto* byBuild = new std::unordered_map<ClassRecord (*)(), std::vector<const ClassRecord*>>;
+    auto& made = (*byBuild)[build];
+    for (auto* record : made) {
+        if (record->name == className)
+            return *record;
+    }
+    auto& found = FindOrBuildClassRecord(className, build);
+    made.push_back(&found);
+    return found;
+}
+
+namespace {
+
+const ClassRecord& FindOrBuildClassRecord(std::string_view className, ClassRecord (*build)())
+{
     auto& registry = Registry();
     if (auto found = registry.find(className); found != registry.end())
         return *found->second;
@@ -77,6 +106,8 @@ const ClassRecord& RuntimeClassRecord(std::string_view className, ClassRecord (*
     auto& stored = *record;
     registry.emplace(std::string(className), std::move(record));
     return stored;
+}
+
 }
 
 const ClassRecord* RuntimeFindClass(std::string_view className)

@@ -22,6 +22,11 @@ public:
     virtual const ClassRecord& ClassInfo() const;
     static const ClassRecord& StaticClassInfo();
 
+    // A layout record is being applied between these two calls: a class may
+    // hold back its native side and bring it up to date once, at the end.
+    virtual void _BeginRecord() { }
+    virtual void _EndRecord() { }
+
     // Shared cell that weak references watch; it is cleared when the object dies.
     std::shared_ptr<const Object*> WeakAnchor() const;
 

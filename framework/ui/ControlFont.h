@@ -10,6 +10,8 @@ struct TextStyle {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 QFont ControlFont(const TextStyle& style);

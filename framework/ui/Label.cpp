@@ -21,15 +21,20 @@ void Label::SetText(std::string text)
 {
     RequireMainThread();
     text_ = std::move(text);
-    if (NativeWidget())
-        LabelWidget(NativeWidget())->setText(LinesForDisplay(text_));
+    if (!NativeWidget())
+        return;
+    // QLabel drops its layout and repaints at every setText, even the same text.
+    QString shown = LinesForDisplay(text_);
+    if (LabelWidget(NativeWidget())->text() != shown)
+        LabelWidget(NativeWidget())->setText(shown);
 }
 
 void Label::SetMultiLine(bool multiLine)
 {
     RequireMainThread();
     multiLine_ = multiLine;
-    if (NativeWidget())
+    // QLabel lays its text out again at every setWordWrap, the same or not.
+    if (NativeWidget() && LabelWidget(NativeWidget())->wordWrap() != multiLine_)
         LabelWidget(NativeWidget())->setWordWrap(multiLine_);
 }
 

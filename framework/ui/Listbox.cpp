@@ -1,6 +1,7 @@
 #include "ui/Listbox.h"
 
 #include <QListWidget>
+#include <utility>
 
 #include "runtime/ClassRecord.h"
 #include "runtime/Exceptions.h"
@@ -26,6 +27,23 @@ std::vector<std::string> SplitAtCR(const std::string& text)
     }
     rows.push_back(text.substr(start));
     return rows;
+}
+
+// Every window of a kind fills its lists from the same records: each list of
+// rows is converted for Qt once and kept.
+QStringList DisplayRows(const std::vector<std::string>& rows)
+{
+    static auto* converted = new std::vector<std::pair<std::vector<std::string>, QStringList>>;
+    for (auto& [source, display] : *converted) {
+        if (source == rows)
+            return display;
+    }
+    QStringList display;
+    display.reserve(qsizetype(rows.size()));
+    for (auto& row : rows)
+        display.append(QString::fromStdString(row));
+    converted->emplace_back(rows, display);
+    return display;
 }
 
 }
@@ -87,11 +105,7 @@ void Listbox::ShowRows()
         return;
     list->clear();
     // All rows in one insertion: the view lays out once, not once a row.
-    QStringList rows;
-    rows.reserve(qsizetype(rows_.size()));
-    for (auto& row : rows_)
-        rows.append(QString::fromStdString(row));
-    list->addItems(rows);
+    list->addItems(DisplayRows(rows_));
 }
 
 const ClassRecord& Listbox::StaticClassInfo()

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 #include <string>
 
 // The framework ends lines with CR; Qt's widgets break lines at LF.
@@ -22,16 +23,30 @@ inline std::string LinesFromDisplay(const QString& lines)
     return text.toStdString();
 }
 
+struct PaletteColor {
+    QPalette::ColorRole role;
+    QColor color;
+};
+
 // Qt resolves every palette set anew through the widget and its children, so
-// a colour the widget already holds as its own is not set again.
-inline void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color)
+// colours the widget already holds as its own are not set again, and several
+// are set in one go.
+inline void SetPaletteColors(QWidget& widget, std::initializer_list<PaletteColor> colors)
 {
     QPalette palette = widget.palette();
     bool held = true;
-    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
-        held = held && palette.isBrushSet(group, role) && palette.color(group, role) == color;
+    for (auto& [role, color] : colors) {
+        for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+            held = held && palette.isBrushSet(group, role) && palette.color(group, role) == color;
+    }
     if (held)
         return;
-    palette.setColor(role, color);
+    for (auto& [role, color] : colors)
+        palette.setColor(role, color);
     widget.setPalette(palette);
+}
+
+inline void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, const QColor& color)
+{
+    SetPaletteColors(widget, { { role, color } });
 }

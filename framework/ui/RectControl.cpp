@@ -51,11 +51,44 @@ void RectControl::Constructor()
     // The window deletes the widgets of its controls when it goes, which may
     // be before a control that someone still holds.
     QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
+    // A control made while its window is built gets its record next: its
+    // widget is realised once, with the record's values.
+    if (!Window() || !Window()->IsBuilding())
+        Realise();
+}
+
+QWidget* RectControl::NativeWidget() const
+{
+    if (holding_ || !widget_)
+        return nullptr;
+    if (!realised_)
+        const_cast<RectControl*>(this)->Realise();
+    return widget_;
+}
+
+void RectControl::Realise()
+{
+    realised_ = true;
     ApplyParent();
     ApplyFont();
     widget_->setEnabled(enabled_);
-    widget_->setToolTip(QString::fromStdString(helpTag_));
+    // Qt tells the widget of every tool tip set, the same one or not.
+    if (QString tip = QString::fromStdString(helpTag_); widget_->toolTip() != tip)
+        widget_->setToolTip(tip);
     SyncNativeWidget();
+}
+
+// Each key of a record would otherwise reach Qt on its own: 45 controls
+// would change font, visibility and parent several times over.
+void RectControl::_BeginRecord()
+{
+    holding_ = widget_ != nullptr;
+}
+
+void RectControl::_EndRecord()
+{
+    if (std::exchange(holding_, false) && widget_)
+        Realise();
 }
 
 void RectControl::SetLeft(int64_t left)
@@ -97,7 +130,7 @@ void RectControl::SetEnabled(bool enabled)
 {
     RequireMainThread();
     enabled_ = enabled;
-    if (widget_)
+    if (NativeWidget())
         widget_->setEnabled(enabled);
 }
 
@@ -105,7 +138,7 @@ void RectControl::SetInitialParent(std::string parent)
 {
     RequireMainThread();
     initialParent_ = std::move(parent);
-    if (widget_)
+    if (NativeWidget())
         ApplyParent();
 }
 
@@ -113,7 +146,7 @@ void RectControl::SetHelpTag(std::string helpTag)
 {
     RequireMainThread();
     helpTag_ = std::move(helpTag);
-    if (widget_)
+    if (NativeWidget())
         widget_->setToolTip(QString::fromStdString(helpTag_));
 }
 
@@ -165,7 +198,7 @@ void RectControl::SetUnderline(bool underline)
 void RectControl::Refresh(bool immediately)
 {
     RequireMainThread();
-    if (!widget_)
+    if (!NativeWidget())
         return;
     if (immediately)
         widget_->repaint();
@@ -175,7 +208,7 @@ void RectControl::Refresh(bool immediately)
 
 void RectControl::ApplyGeometry()
 {
-    if (!widget_)
+    if (!NativeWidget())
         return;
     // Left and Top are window coordinates; Qt places a child in its parent's.
     QPoint origin;
@@ -187,12 +220,16 @@ void RectControl::ApplyGeometry()
 }
 
 // The native widget always shows the current style: Constructor applies it,
-// and each style setter applies it again only when its value changes, as Qt
-// resolves every setFont anew through the widget and its children.
+// and each style setter applies it again only when its value changes. A font
+// the widget already shows is not set again, as Qt resolves every setFont
+// anew through the widget and its children.
 void RectControl::ApplyFont()
 {
-    if (widget_)
-        widget_->setFont(ControlFont({ textFont_, textSize_, bold_, italic_, underline_ }));
+    if (!NativeWidget())
+        return;
+    QFont font = ControlFont({ textFont_, textSize_, bold_, italic_, underline_ });
+    if (widget_->font() != font)
+        widget_->setFont(font);
 }
 
 void RectControl::ApplyParent()
@@ -209,7 +246,14 @@ void RectControl::ApplyParent()
 void RectControl::ApplyVisibility()
 {
     // A widget without a parent would show as a window of its own.
-    if (widget_ && widget_->parentWidget())
+    if (!NativeWidget() || !widget_->parentWidget())
+        return;
+    // Left alone when it already shows or hides as asked, or when it will
+    // come onto the screen with a parent that is not there yet.
+    bool explicitlySet = widget_->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    bool shown = visible_ && (!widget_->isHidden() || (!explicitlySet && !widget_->parentWidget()->isVisible()));
+    bool hidden = !visible_ && widget_->isHidden() && explicitlySet;
+    if (!shown && !hidden)
         widget_->setVisible(visible_);
 }
 

@@ -57,7 +57,12 @@ public:
     // Redraws the control; at once when asked to.
     virtual void Refresh(bool immediately = true);
 
-    QWidget* NativeWidget() const { return widget_; }
+    // Nil while a layout record is being applied: the widget is brought up
+    // to date once, when the whole record is in. A widget made while its
+    // window is being built waits for its record, or for the first caller.
+    QWidget* NativeWidget() const;
+    void _BeginRecord() override;
+    void _EndRecord() override;
 
 protected:
     // Each control class makes its own native widget.
@@ -68,11 +73,15 @@ protected:
     void ApplyFont();
 
 private:
+    // Gives the widget every value the control holds.
+    void Realise();
     void ApplyParent();
     void ApplyVisibility();
     QWidget* ParentWidgetNamed(const std::string& parent) const;
 
     QWidget* widget_ = nullptr;
+    bool holding_ = false;
+    bool realised_ = false;
     int64_t left_ = 0;
     int64_t top_ = 0;
     int64_t width_ = 0;

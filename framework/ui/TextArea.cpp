@@ -26,8 +26,13 @@ void TextArea::SetText(std::string text)
 {
     RequireMainThread();
     text_ = std::move(text);
-    if (NativeWidget())
-        TextEdit(NativeWidget())->setPlainText(LinesForDisplay(text_));
+    if (!NativeWidget())
+        return;
+    // The text the area already shows changes nothing and repaints nothing.
+    QString shown = LinesForDisplay(text_);
+    auto* edit = TextEdit(NativeWidget());
+    if (edit->toPlainText() != shown)
+        edit->setPlainText(shown);
 }
 
 void TextArea::SetMultiLine(bool multiLine)
@@ -82,8 +87,9 @@ void TextArea::SyncNativeWidget()
     SetText(text_);
     SetMultiLine(multiLine_);
     SetScrollBarVertical(scrollBarVertical_);
-    SetTextColor(textColor_);
-    SetBackColor(backColor_);
+    // Both colours in one palette change.
+    SetPaletteColors(*NativeWidget(),
+        { { QPalette::Text, ToQColor(textColor_) }, { QPalette::Base, ToQColor(backColor_) } });
     SetReadOnly(readOnly_);
 }
 

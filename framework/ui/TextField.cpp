@@ -28,9 +28,14 @@ void TextField::SetText(std::string text)
     text_ = std::move(text);
     if (!NativeWidget())
         return;
-    LineEdit(NativeWidget())->setText(QString::fromStdString(text_));
+    // The text the field already shows changes nothing and repaints nothing.
+    QString shown = QString::fromStdString(text_);
+    auto* edit = LineEdit(NativeWidget());
+    if (edit->text() == shown)
+        return;
+    edit->setText(shown);
     // A text wider than the field shows its beginning, as a number should.
-    LineEdit(NativeWidget())->setCursorPosition(0);
+    edit->setCursorPosition(0);
 }
 
 void TextField::SetTextColor(Color color)
@@ -70,8 +75,9 @@ QWidget* TextField::CreateNativeWidget(QWidget* parent)
 void TextField::SyncNativeWidget()
 {
     SetText(text_);
-    SetTextColor(textColor_);
-    SetBackColor(backColor_);
+    // Both colours in one palette change.
+    SetPaletteColors(*NativeWidget(),
+        { { QPalette::Text, ToQColor(textColor_) }, { QPalette::Base, ToQColor(backColor_) } });
     SetReadOnly(readOnly_);
 }
 

@@ -31,6 +31,8 @@ public:
     void Hide();
     void Close();
     bool IsOpen() const;
+    // Between the start of Constructor and the end of its Open event.
+    bool IsBuilding() const { return building_; }
 
     int64_t Width() const;
     void SetWidth(int64_t width);
