@@ -21,11 +21,13 @@
 
 namespace {
 
+// Every event repaints the window as the real program would, so the default
+// run is kept to a length a test run can afford; a longer one is a setting.
 int64_t EventCount()
 {
     if (const char* count = std::getenv("KARUTA_SOAK_EVENTS"))
         return std::strtoll(count, nullptr, 10);
-    return 1'000'000;
+    return 200'000;
 }
 
 // Live windows, widgets and framework objects, counted with no message on
