@@ -7,8 +7,9 @@
 #
 # Xvfb picks a display number nobody holds (-displayfd) and reports it once it
 # accepts connections, so no guessed number can land on somebody else's
-# server. Everything made here goes away when the script ends, however it
-# ends (see at-exit.sh).
+# server. It does not reset when its last client leaves, so the readiness
+# check cannot race a reset. Everything made here goes away when the script
+# ends, however it ends (see at-exit.sh).
 
 source "$(dirname "${BASH_SOURCE[0]}")/at-exit.sh"
 
@@ -27,7 +28,7 @@ start_private_display() {
     local orphan_guard=()
     command -v setpriv >/dev/null && orphan_guard=(setpriv --pdeathsig TERM)
     : >"$folder/number"
-    "${orphan_guard[@]}" Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$folder/number" 2>"$folder/log" </dev/null &
+    "${orphan_guard[@]}" Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$folder/number" 2>"$folder/log" </dev/null &
     private_display_pid=$!
     run_at_exit 'stop_process "$private_display_pid"'
 
