@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <map>
+#include <functional>
+#include <utility>
 
 #include "graphics/QtColor.h"
 #include "runtime/Exceptions.h"
@@ -337,24 +338,52 @@ void Window::ApplyBackColor()
 {
     if (!native_)
         return;
+    if (holdingBackColor_) {
+        backColorHeld_ = true;
+        return;
+    }
     QColor color = ToQColor(backColor_);
     static_cast<QtWindow&>(Native()).SetBackColor(hasBackColor_ ? &color : nullptr);
 }
 
-// Tab order follows TabIndex among the controls of one parent.
+void Window::_BeginRecord()
+{
+    holdingBackColor_ = true;
+}
+
+void Window::_EndRecord()
+{
+    holdingBackColor_ = false;
+    if (std::exchange(backColorHeld_, false))
+        ApplyBackColor();
+}
+
+// Tab order follows TabIndex among the controls of one parent; parents are
+// taken in the order of their addresses, each one's controls by TabIndex and
+// then in the order they were added.
 void Window::ApplyTabOrder()
 {
-    std::map<QWidget*, std::vector<RectControl*>> byParent;
+    struct Entry {
+        QWidget* parent;
+        int64_t tabIndex;
+        std::size_t added;
+        QWidget* widget;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(controls_.size());
     for (auto& registered : controls_) {
-        auto* control = dynamic_cast<RectControl*>(registered.control.Get());
-        if (control && control->NativeWidget())
-            byParent[control->NativeWidget()->parentWidget()].push_back(control);
+        auto* control = registered.control->_AsRectControl();
+        if (auto* widget = control ? control->NativeWidget() : nullptr)
+            entries.push_back({ widget->parentWidget(), control->TabIndex(), entries.size(), widget });
     }
-    for (auto& [parent, siblings] : byParent) {
-        std::stable_sort(siblings.begin(), siblings.end(),
-            [](auto* a, auto* b) { return a->TabIndex() < b->TabIndex(); });
-        for (std::size_t i = 1; i < siblings.size(); ++i)
-            QWidget::setTabOrder(siblings[i - 1]->NativeWidget(), siblings[i]->NativeWidget());
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.parent != b.parent)
+            return std::less<QWidget*>()(a.parent, b.parent);
+        return std::pair(a.tabIndex, a.added) < std::pair(b.tabIndex, b.added);
+    });
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        if (entries[i].parent == entries[i - 1].parent)
+            QWidget::setTabOrder(entries[i - 1].widget, entries[i].widget);
     }
 }
 
