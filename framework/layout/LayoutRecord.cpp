@@ -362,7 +362,6 @@ struct PreparedKey {
 };
 
 struct PreparedKeyHash {
-    using is_transparent = void;
     std::size_t operator()(const PreparedKey& key) const
     {
         return std::hash<std::string_view>()(key.record) ^ std::hash<const void*>()(key.classRecord);

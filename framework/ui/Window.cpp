@@ -63,12 +63,12 @@ QtWindow* FrontmostShownWindowBesides(const Window& window)
 
 // Length and three letters: enough to step over nearly every other name at the
 // cost of one comparison, far cheaper than hashing the whole name.
-std::size_t NameFingerprint(std::string_view name)
+uint64_t NameFingerprint(std::string_view name)
 {
     if (name.empty())
         return 0;
-    return name.size() | std::size_t(uint8_t(name.front())) << 16 | std::size_t(uint8_t(name[name.size() / 2])) << 24
-        | std::size_t(uint8_t(name.back())) << 32;
+    return uint64_t(name.size()) | uint64_t(uint8_t(name.front())) << 16
+        | uint64_t(uint8_t(name[name.size() / 2])) << 24 | uint64_t(uint8_t(name.back())) << 32;
 }
 
 int NativeSizeLimit(int64_t pixels)

@@ -110,7 +110,7 @@ private:
     // controls up by name some two hundred times.
     struct RegisteredControl {
         std::string name;
-        std::size_t nameFingerprint;
+        uint64_t nameFingerprint;
         int64_t index;
         Ref<Control> control;
     };
