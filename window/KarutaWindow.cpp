@@ -51,7 +51,7 @@ void KarutaWindowClass::__Exit(Object& object)
 void KarutaWindowClass::Layout()
 {
     SetMenuBar(MenuBar1());
-    _SetProperties(*this, KarutaWindowRecords::Window());
+    _SetKeptProperties(*this, KarutaWindowRecords::Window());
 }
 
 namespace {

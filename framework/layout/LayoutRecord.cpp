@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
-#include <map>
+#include <memory>
 #include <utility>
 #include <unordered_map>
 
@@ -354,39 +354,97 @@ PreparedRecord Prepare(const ClassRecord& classRecord, std::string_view record)
     return prepared;
 }
 
+// A record as one class applies it, looked up without copying the record.
+struct PreparedKey {
+    const ClassRecord* classRecord;
+    std::string_view record;
+    bool operator==(const PreparedKey&) const = default;
+};
+
+struct PreparedKeyHash {
+    std::size_t operator()(const PreparedKey& key) const
+    {
+        return std::hash<std::string_view>()(key.record) ^ std::hash<const void*>()(key.classRecord);
+    }
+};
+
 // Every window of a kind applies the same records to the same classes: each
 // is read and matched once, for the classes that stay registered for the
-// process. The store is bounded, as records read from elsewhere vary.
+// process (a registered record is never freed). The store is bounded, as
+// records read from elsewhere vary.
 const PreparedRecord* KeptPreparation(const ClassRecord& classRecord, std::string_view record)
 {
     constexpr std::size_t kMostKept = 512;
-    static auto* kept = new std::map<std::pair<const ClassRecord*, std::string>, PreparedRecord, std::less<>>;
-    if (RuntimeFindClass(classRecord.name) != &classRecord)
+    struct Kept {
+        std::string record;
+        PreparedRecord prepared;
+    };
+    // The key's record views the kept copy, which never moves.
+    static auto* kept = new std::unordered_map<PreparedKey, std::unique_ptr<Kept>, PreparedKeyHash>;
+    if (auto found = kept->find(PreparedKey { &classRecord, record }); found != kept->end())
+        return &found->second->prepared;
+    if (kept->size() >= kMostKept || RuntimeFindClass(classRecord.name) != &classRecord)
         return nullptr;
-    auto key = std::pair(&classRecord, std::string(record));
-    if (auto found = kept->find(key); found != kept->end())
-        return &found->second;
-    if (kept->size() >= kMostKept)
-        return nullptr;
-    return &kept->emplace(std::move(key), Prepare(classRecord, record)).first->second;
+    auto entry = std::make_unique<Kept>(Kept { std::string(record), Prepare(classRecord, record) });
+    PreparedKey key { &classRecord, entry->record };
+    return &kept->emplace(key, std::move(entry)).first->second->prepared;
 }
 
 }
 
-void _SetProperties(Object& object, std::string_view record)
+namespace {
+
+void Apply(Object& object, const PreparedRecord& prepared)
 {
-    auto& classRecord = object.ClassInfo();
-    std::optional<PreparedRecord> ownPreparation;
-    auto* prepared = KeptPreparation(classRecord, record);
-    if (!prepared)
-        prepared = &ownPreparation.emplace(Prepare(classRecord, record));
     object._BeginRecord();
     try {
-        for (auto& [setter, value] : prepared->steps)
+        for (auto& [setter, value] : prepared.steps)
             (*setter)(object, value);
     } catch (...) {
         object._EndRecord();
         throw;
     }
     object._EndRecord();
+}
+
+// A kept record by its place: the class it applies to, where it starts and
+// how long it is.
+struct Place {
+    const ClassRecord* classRecord;
+    const char* start;
+    std::size_t size;
+    bool operator==(const Place&) const = default;
+};
+
+struct PlaceHash {
+    std::size_t operator()(const Place& place) const
+    {
+        return std::hash<const void*>()(place.start) ^ std::hash<const void*>()(place.classRecord) ^ place.size;
+    }
+};
+
+}
+
+void _SetProperties(Object& object, std::string_view record)
+{
+    auto& classRecord = object.ClassInfo();
+    if (auto* prepared = KeptPreparation(classRecord, record))
+        return Apply(object, *prepared);
+    Apply(object, Prepare(classRecord, record));
+}
+
+void _SetKeptProperties(Object& object, std::string_view record)
+{
+    constexpr std::size_t kMostKept = 512;
+    static auto* byPlace = new std::unordered_map<Place, const PreparedRecord*, PlaceHash>;
+    auto& classRecord = object.ClassInfo();
+    Place place { &classRecord, record.data(), record.size() };
+    if (auto found = byPlace->find(place); found != byPlace->end())
+        return Apply(object, *found->second);
+    auto* prepared = KeptPreparation(classRecord, record);
+    if (!prepared)
+        return Apply(object, Prepare(classRecord, record));
+    if (byPlace->size() < kMostKept)
+        byPlace->emplace(place, prepared);
+    Apply(object, *prepared);
 }

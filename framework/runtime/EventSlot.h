@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <type_traits>
 #include <typeinfo>
@@ -15,44 +16,68 @@ class EventSlot;
 template <class Result, class... Args>
 class EventSlot<Result(Args...)> {
 public:
+    // The owner and the method are kept as they are, without a heap block: a
+    // window binds some fifty events each time it is built.
     template <class Owner>
     void Bind(Owner& owner, Result (Owner::*handler)(Args...))
     {
-        handler_ = [&owner, handler](Args... args) { return (owner.*handler)(args...); };
-        boundTo_ = [&owner, handler](const void* otherOwner, const std::type_info& type, const void* otherHandler) {
-            using Handler = decltype(handler);
-            return otherOwner == &owner && type == typeid(Handler)
-                && *static_cast<const Handler*>(otherHandler) == handler;
+        using Handler = Result (Owner::*)(Args...);
+        static_assert(sizeof(Handler) <= sizeof(method_) && std::is_trivially_copyable_v<Handler>);
+        handler_ = nullptr;
+        owner_ = &owner;
+        std::memcpy(method_, &handler, sizeof(Handler));
+        methodType_ = &typeid(Handler);
+        callMethod_ = [](void* boundOwner, const void* method, Args... args) -> Result {
+            Handler bound;
+            std::memcpy(&bound, method, sizeof(Handler));
+            return (static_cast<Owner*>(boundOwner)->*bound)(args...);
         };
     }
     void Bind(std::function<Result(Args...)> handler)
     {
         handler_ = std::move(handler);
-        boundTo_ = nullptr;
+        callMethod_ = nullptr;
+        owner_ = nullptr;
+        methodType_ = nullptr;
     }
-    bool IsBound() const { return static_cast<bool>(handler_); }
+    bool IsBound() const { return callMethod_ || handler_; }
     // Whether the event is bound to that method of that owner: the wiring is
     // checked by what it calls, not only by whether it calls anything.
     template <class Owner>
     bool IsBoundTo(const Owner& owner, Result (Owner::*handler)(Args...)) const
     {
-        return boundTo_ && boundTo_(&owner, typeid(handler), &handler);
+        using Handler = Result (Owner::*)(Args...);
+        if (!callMethod_ || owner_ != &owner || *methodType_ != typeid(Handler))
+            return false;
+        Handler bound;
+        std::memcpy(&bound, method_, sizeof(Handler));
+        return bound == handler;
     }
 
     Result Raise(Args... args) const
     {
         if constexpr (std::is_void_v<Result>) {
-            if (handler_)
-                RuntimeInvokeProgramCode([&] { handler_(args...); });
+            if (IsBound())
+                RuntimeInvokeProgramCode([&] { Call(args...); });
         } else {
             Result result {};
-            if (handler_)
-                RuntimeInvokeProgramCode([&] { result = handler_(args...); });
+            if (IsBound())
+                RuntimeInvokeProgramCode([&] { result = Call(args...); });
             return result;
         }
     }
 
 private:
+    Result Call(Args... args) const
+    {
+        if (callMethod_)
+            return callMethod_(owner_, method_, args...);
+        return handler_(args...);
+    }
+
     std::function<Result(Args...)> handler_;
-    std::function<bool(const void*, const std::type_info&, const void*)> boundTo_;
+    void* owner_ = nullptr;
+    alignas(void*) unsigned char method_[2 * sizeof(void*)] {};
+    const std::type_info* methodType_ = nullptr;
+    Result (*callMethod_)(void*, const void*, Args...) = nullptr;
 };

@@ -1,12 +1,21 @@
 #include "runtime/NewObject.h"
 
+namespace {
+
+// Base class first; the chain is walked on the stack, as every object made
+// comes through here.
+void RunInitializersFrom(const ClassRecord* record, Object& object)
+{
+    if (!record)
+        return;
+    RunInitializersFrom(record->parent, object);
+    if (record->initializer)
+        record->initializer(object);
+}
+
+}
+
 void RuntimeRunFieldInitializers(Object& object)
 {
-    std::vector<const ClassRecord*> chain;
-    for (auto* record = &object.ClassInfo(); record; record = record->parent)
-        chain.push_back(record);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if ((*it)->initializer)
-            (*it)->initializer(object);
-    }
+    RunInitializersFrom(&object.ClassInfo(), object);
 }

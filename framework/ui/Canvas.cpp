@@ -10,10 +10,7 @@
 #include "ui/MainThread.h"
 #include "ui/PropertyRecords.h"
 
-Canvas::Canvas()
-    : overlay_(std::make_unique<QImage>())
-{
-}
+Canvas::Canvas() = default;
 
 Canvas::~Canvas()
 {
@@ -71,6 +68,9 @@ QImage& Canvas::Overlay()
 // Keeps what was drawn when the canvas changes size.
 void Canvas::FitOverlay(int width, int height)
 {
+    // Made when first asked for: most canvases never draw outside Paint.
+    if (!overlay_)
+        overlay_ = std::make_unique<QImage>();
     QSize size(std::max(width, 1), std::max(height, 1));
     if (overlay_->size() == size)
         return;

@@ -47,6 +47,6 @@ void CanvasWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // A canvas nobody drew on has no layer yet; it gets one when first asked.
-    if (!canvas_.overlay_->isNull())
+    if (canvas_.overlay_ && !canvas_.overlay_->isNull())
         canvas_.FitOverlay(width(), height());
 }

@@ -6,6 +6,7 @@
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
 
+class RectControl;
 class Window;
 
 // Anything a window registers in its control registry, visual or not.
@@ -26,6 +27,10 @@ public:
 
     // Raised by the window once the control's bindings exist.
     virtual void RaiseOpen() { }
+
+    // The control as a visible one, or nullptr: asked of every control each
+    // time a window is built, where a dynamic_cast costs a walk of the classes.
+    virtual RectControl* _AsRectControl() { return nullptr; }
 
 protected:
     friend class ::Window;

@@ -8,6 +8,11 @@
 #include "ui/MainThread.h"
 #include "ui/PropertyRecords.h"
 
+struct ListboxRows {
+    std::vector<std::string> rows;
+    QStringList display;
+};
+
 namespace {
 
 QListWidget* ListWidget(QWidget* widget)
@@ -29,45 +34,71 @@ std::vector<std::string> SplitAtCR(const std::string& text)
     return rows;
 }
 
-// Every window of a kind fills its lists from the same records: each list of
-// rows is converted for Qt once and kept.
-QStringList DisplayRows(const std::vector<std::string>& rows)
+std::shared_ptr<ListboxRows> SplitRows(const std::string& text)
 {
-    static auto* converted = new std::vector<std::pair<std::vector<std::string>, QStringList>>;
-    for (auto& [source, display] : *converted) {
-        if (source == rows)
-            return display;
+    auto rows = std::make_shared<ListboxRows>();
+    rows->rows = SplitAtCR(text);
+    rows->display.reserve(qsizetype(rows->rows.size()));
+    for (auto& row : rows->rows)
+        rows->display.append(QString::fromStdString(row));
+    return rows;
+}
+
+// Every window of a kind fills its lists from the same texts: each text is
+// split and converted for Qt once, and its rows shared. The store is bounded,
+// as texts set from elsewhere vary.
+std::shared_ptr<ListboxRows> RowsOf(const std::string& text)
+{
+    constexpr std::size_t kMostKept = 16;
+    static auto* kept = new std::vector<std::pair<std::string, std::shared_ptr<ListboxRows>>>;
+    for (auto& [source, rows] : *kept) {
+        if (source == text)
+            return rows;
     }
-    QStringList display;
-    display.reserve(qsizetype(rows.size()));
-    for (auto& row : rows)
-        display.append(QString::fromStdString(row));
-    converted->emplace_back(rows, display);
-    return display;
+    auto rows = SplitRows(text);
+    if (kept->size() < kMostKept)
+        kept->emplace_back(text, rows);
+    return rows;
 }
 
 }
+
+Listbox::Listbox()
+    : rows_(RowsOf({}))
+{
+}
+
+Listbox::~Listbox() = default;
 
 void Listbox::SetInitialValue(const std::string& rows)
 {
     RequireMainThread();
-    rows_ = SplitAtCR(rows);
+    rows_ = RowsOf(rows);
+    rowsShared_ = true;
     ShowRows();
 }
 
 void Listbox::AddRow(std::string row)
 {
     RequireMainThread();
-    rows_.push_back(std::move(row));
+    if (std::exchange(rowsShared_, false))
+        rows_ = std::make_shared<ListboxRows>(*rows_);
+    rows_->rows.push_back(std::move(row));
+    rows_->display.append(QString::fromStdString(rows_->rows.back()));
     if (NativeWidget())
-        ListWidget(NativeWidget())->addItem(QString::fromStdString(rows_.back()));
+        ListWidget(NativeWidget())->addItem(rows_->display.back());
+}
+
+int64_t Listbox::ListCount() const
+{
+    return int64_t(rows_->rows.size());
 }
 
 const std::string& Listbox::List(int64_t row) const
 {
     if (row < 0 || row >= ListCount())
         throw OutOfBoundsException("list row " + std::to_string(row) + " outside 0.." + std::to_string(ListCount() - 1));
-    return rows_[std::size_t(row)];
+    return rows_->rows[std::size_t(row)];
 }
 
 void Listbox::SetScrollBarVertical(bool shown)
@@ -105,7 +136,7 @@ void Listbox::ShowRows()
         return;
     list->clear();
     // All rows in one insertion: the view lays out once, not once a row.
-    list->addItems(DisplayRows(rows_));
+    list->addItems(rows_->display);
 }
 
 const ClassRecord& Listbox::StaticClassInfo()

@@ -1,19 +1,26 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/RectControl.h"
 
+// A list's rows, and the same rows as Qt shows them.
+struct ListboxRows;
+
 class Listbox : public RectControl {
 public:
+    Listbox();
+    ~Listbox() override;
+
     static const ClassRecord& StaticClassInfo();
     const ClassRecord& ClassInfo() const override { return StaticClassInfo(); }
 
     // The rows as one text, each separated from the next by a CR.
     void SetInitialValue(const std::string& rows);
     void AddRow(std::string row);
-    int64_t ListCount() const { return int64_t(rows_.size()); }
+    int64_t ListCount() const;
     // Row `row`, counted from 0; OutOfBoundsException outside the rows.
     const std::string& List(int64_t row) const;
     bool ScrollBarVertical() const { return scrollBarVertical_; }
@@ -27,7 +34,9 @@ protected:
 
 private:
     void ShowRows();
-    std::vector<std::string> rows_;
+    // Shared with every list filled from the same text until a row is added.
+    std::shared_ptr<ListboxRows> rows_;
+    bool rowsShared_ = true;
     bool scrollBarVertical_ = true;
     bool scrollBarHorizontal_ = true;
 };

@@ -265,7 +265,7 @@ QWidget* RectControl::ParentWidgetNamed(const std::string& parent) const
         return nullptr;
     auto [name, index] = SplitParentName(parent);
     auto control = index ? Window()->_ControlByNameIndex(name, *index) : Window()->_ControlByName(name);
-    auto* rectControl = dynamic_cast<RectControl*>(control.Get());
+    auto* rectControl = control ? control->_AsRectControl() : nullptr;
     if (!rectControl || rectControl == this)
         return nullptr;
     return rectControl->NativeWidget();

@@ -20,6 +20,8 @@ public:
     // Creates the native control in its window.
     void Constructor();
 
+    RectControl* _AsRectControl() final { return this; }
+
     int64_t Left() const { return left_; }
     void SetLeft(int64_t left);
     int64_t Top() const { return top_; }

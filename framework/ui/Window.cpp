@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <map>
+#include <functional>
+#include <utility>
 
 #include "graphics/QtColor.h"
 #include "runtime/Exceptions.h"
@@ -58,6 +59,16 @@ QtWindow* FrontmostShownWindowBesides(const Window& window)
             front = &candidate;
     }
     return front;
+}
+
+// Length and three letters: enough to step over nearly every other name at the
+// cost of one comparison, far cheaper than hashing the whole name.
+uint64_t NameFingerprint(std::string_view name)
+{
+    if (name.empty())
+        return 0;
+    return uint64_t(name.size()) | uint64_t(uint8_t(name.front())) << 16
+        | uint64_t(uint8_t(name[name.size() / 2])) << 24 | uint64_t(uint8_t(name.back())) << 32;
 }
 
 int NativeSizeLimit(int64_t pixels)
@@ -337,24 +348,52 @@ void Window::ApplyBackColor()
 {
     if (!native_)
         return;
+    if (holdingBackColor_) {
+        backColorHeld_ = true;
+        return;
+    }
     QColor color = ToQColor(backColor_);
     static_cast<QtWindow&>(Native()).SetBackColor(hasBackColor_ ? &color : nullptr);
 }
 
-// Tab order follows TabIndex among the controls of one parent.
+void Window::_BeginRecord()
+{
+    holdingBackColor_ = true;
+}
+
+void Window::_EndRecord()
+{
+    holdingBackColor_ = false;
+    if (std::exchange(backColorHeld_, false))
+        ApplyBackColor();
+}
+
+// Tab order follows TabIndex among the controls of one parent; parents are
+// taken in the order of their addresses, each one's controls by TabIndex and
+// then in the order they were added.
 void Window::ApplyTabOrder()
 {
-    std::map<QWidget*, std::vector<RectControl*>> byParent;
+    struct Entry {
+        QWidget* parent;
+        int64_t tabIndex;
+        std::size_t added;
+        QWidget* widget;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(controls_.size());
     for (auto& registered : controls_) {
-        auto* control = dynamic_cast<RectControl*>(registered.control.Get());
-        if (control && control->NativeWidget())
-            byParent[control->NativeWidget()->parentWidget()].push_back(control);
+        auto* control = registered.control->_AsRectControl();
+        if (auto* widget = control ? control->NativeWidget() : nullptr)
+            entries.push_back({ widget->parentWidget(), control->TabIndex(), entries.size(), widget });
     }
-    for (auto& [parent, siblings] : byParent) {
-        std::stable_sort(siblings.begin(), siblings.end(),
-            [](auto* a, auto* b) { return a->TabIndex() < b->TabIndex(); });
-        for (std::size_t i = 1; i < siblings.size(); ++i)
-            QWidget::setTabOrder(siblings[i - 1]->NativeWidget(), siblings[i]->NativeWidget());
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.parent != b.parent)
+            return std::less<QWidget*>()(a.parent, b.parent);
+        return std::pair(a.tabIndex, a.added) < std::pair(b.tabIndex, b.added);
+    });
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        if (entries[i].parent == entries[i - 1].parent)
+            QWidget::setTabOrder(entries[i - 1].widget, entries[i].widget);
     }
 }
 
@@ -367,7 +406,9 @@ void Window::_AddControl(const std::string& name, const Ref<Control>& control)
         control->AttachToWindow(*this);
     if (control->Name().empty())
         control->SetName(name);
-    controls_.push_back({ name, control->Index(), control });
+    if (controls_.empty())
+        controls_.reserve(64);
+    controls_.push_back({ name, NameFingerprint(name), control->Index(), control });
     if (auto* child = dynamic_cast<_PaneChild*>(control.Get()))
         child->_SetWindow(Ref<::Window>(this));
 }
@@ -375,8 +416,9 @@ void Window::_AddControl(const std::string& name, const Ref<Control>& control)
 Ref<Control> Window::_ControlByName(std::string_view name) const
 {
     RequireMainThread();
+    auto fingerprint = NameFingerprint(name);
     for (auto& registered : controls_) {
-        if (registered.name == name)
+        if (registered.nameFingerprint == fingerprint && registered.name == name)
             return registered.control;
     }
     return Nil;
@@ -385,8 +427,9 @@ Ref<Control> Window::_ControlByName(std::string_view name) const
 Ref<Control> Window::_ControlByNameIndex(std::string_view name, int64_t index) const
 {
     RequireMainThread();
+    auto fingerprint = NameFingerprint(name);
     for (auto& registered : controls_) {
-        if (registered.index == index && registered.name == name)
+        if (registered.index == index && registered.nameFingerprint == fingerprint && registered.name == name)
             return registered.control;
     }
     return Nil;

@@ -88,6 +88,10 @@ public:
     // Raises a window event through the handler of the class's event table.
     void RaiseEvent(std::string_view event);
 
+    // The colour keys of a record reach the native window once, at its end.
+    void _BeginRecord() override;
+    void _EndRecord() override;
+
     NativeWindow& Native() const { return *native_; }
     bool HasNativeWindow() const { return native_ != nullptr; }
 
@@ -102,8 +106,11 @@ private:
     // The window left the screen for good, by Close() or its close box.
     void NoteClosed();
 
+    // The name's fingerprint is compared first: a window's build looks its
+    // controls up by name some two hundred times.
     struct RegisteredControl {
         std::string name;
+        uint64_t nameFingerprint;
         int64_t index;
         Ref<Control> control;
     };
@@ -131,6 +138,8 @@ private:
     bool building_ = false;
     bool closed_ = false;
     bool isDefaultWindow_ = false;
+    bool holdingBackColor_ = false;
+    bool backColorHeld_ = false;
 };
 
 // The live window whose class is registered under that name, or Nil.

@@ -236,4 +236,15 @@ TEST(LayoutRecordApplying, DamagedRecordChangesNothing)
     EXPECT_TRUE(gadget->applied.empty());
 }
 
+TEST(LayoutRecordApplying, KeptRecordAppliesAlikeEveryTime)
+{
+    static const auto record = WriteLayoutRecord({ { "Caption", "kept"s }, { "Width", int64_t { 3 } } });
+    for (int time = 0; time < 2; ++time) {
+        auto gadget = MakeRef<Gadget>();
+        _SetKeptProperties(*gadget, record);
+        EXPECT_THAT(gadget->applied, testing::ElementsAre("Caption", "Width"));
+        EXPECT_EQ(gadget->caption, "kept");
+    }
+}
+
 }
