@@ -4,12 +4,11 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <ctime>
-#include <fstream>
-#include <string>
 
 #include "BareWindow.h"
 #include "GameSession.h"
 #include "Pairs.h"
+#include "ProcessStatus.h"
 
 namespace {
 
@@ -18,15 +17,7 @@ constexpr int kSpanMilliseconds = 2000;
 // Times the process was put to sleep and woken again.
 long VoluntarySwitches()
 {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while (status >> key) {
-        if (key == "voluntary_ctxt_switches:" && status >> value)
-            return value;
-        status.ignore(1 << 16, '\n');
-    }
-    return 0;
+    return ProcessStatusField("voluntary_ctxt_switches:");
 }
 
 // Runs the event loop for the span; the iteration's figure is the CPU time.

@@ -2,7 +2,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,20 +10,13 @@
 #include "GameSession.h"
 #include "Pairs.h"
 #include "window/PoemDeck.h"
+#include "ProcessStatus.h"
 
 namespace {
 
 long PeakResidentKilobytes()
 {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while (status >> key) {
-        if (key == "VmHWM:" && status >> value)
-            return value;
-        status.ignore(1 << 16, '\n');
-    }
-    return 0;
+    return ProcessStatusField("VmHWM:");
 }
 
 // Every round shown and answered, a few ticks of the reveal in between.
