@@ -9,20 +9,10 @@ void KarutaWindowClass::Fuda(int64_t n)
     auto poem = (*FudaNum)(n);
     if (poem < 0 || poem > 99)
         return;
-    auto card = CardAtHand(n);
+    auto card = FudaCanvas(n);
     if (!card)
         RaiseNilObjectException();
     card->SetBackdrop(CardPictureOfPoem(poem));
-}
-
-// A deal shows a card in each of the ten slots: they are not looked up by
-// name again at every press.
-Ref<Canvas> KarutaWindowClass::CardAtHand(int64_t n)
-{
-    auto& card = cardsAtHand_.at(std::size_t(n));
-    if (!card)
-        card = FudaCanvas(n);
-    return card;
 }
 
 namespace {

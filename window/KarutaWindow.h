@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -126,13 +125,9 @@ public:
 
 private:
     void CreateControlNumber(int number);
-    // Slot n's card, found through its accessor once and then kept at hand.
-    Ref<Canvas> CardAtHand(int64_t n);
     void DealCards();
     void RevealPrompt();
     void JudgeMark();
-
-    std::array<Ref<Canvas>, 10> cardsAtHand_;
 };
 
 using KarutaWindowClass = KarutaWindow;
