@@ -19,7 +19,7 @@ Ref<MessageWindowClass> MessageWindow()
 
 void MessageWindowClass::Layout()
 {
-    _SetKeptProperties(*this, MessageWindowRecords::Window());
+    _SetProperties(*this, MessageWindowRecords::Window());
 }
 
 void MessageWindowClass::CreateControls()
@@ -32,12 +32,12 @@ void MessageWindowClass::_CreateControls0()
     auto label = __New<::Label>();
     label->RectControl::Constructor();
     _AddControl("Message", label);
-    _SetKeptProperties(*Cast<::Label>(_ControlByName("Message")), MessageWindowRecords::Message());
+    _SetProperties(*Cast<::Label>(_ControlByName("Message")), MessageWindowRecords::Message());
 
     auto button = __New<PushButton>();
     button->RectControl::Constructor();
     _AddControl("OKButton", button);
-    _SetKeptProperties(*Cast<PushButton>(_ControlByName("OKButton")), MessageWindowRecords::OKButton());
+    _SetProperties(*Cast<PushButton>(_ControlByName("OKButton")), MessageWindowRecords::OKButton());
 
     Cast<PushButton>(_ControlByName("OKButton"))->Action.Bind(*this, &MessageWindowClass::OKButton_Action);
 }

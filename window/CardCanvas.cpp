@@ -15,7 +15,7 @@ void CardCanvas::Constructor(int64_t index)
 void CardCanvas::Constructor()
 {
     // Control 1 of the main window is CardCanvas(1), the array's template.
-    _SetKeptProperties(*this, KarutaWindowRecords::Control(1).bytes);
+    _SetProperties(*this, KarutaWindowRecords::Control(1).bytes);
     auto window = Cast<KarutaWindowClass>(Ref<::Window>(Window()));
     Open.Bind(*window, &KarutaWindowClass::CardCanvas_Open);
     Paint.Bind(*window, &KarutaWindowClass::CardCanvas_Paint);

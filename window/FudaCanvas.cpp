@@ -15,7 +15,7 @@ void FudaCanvas::Constructor(int64_t index)
 void FudaCanvas::Constructor()
 {
     // Control 2 of the main window is FudaCanvas(1), the array's template.
-    _SetKeptProperties(*this, KarutaWindowRecords::Control(2).bytes);
+    _SetProperties(*this, KarutaWindowRecords::Control(2).bytes);
     auto window = Cast<KarutaWindowClass>(Ref<::Window>(Window()));
     MouseDown.Bind(*window, &KarutaWindowClass::FudaCanvas_MouseDown);
     Open.Bind(*window, &KarutaWindowClass::FudaCanvas_Open);

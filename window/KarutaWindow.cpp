@@ -51,7 +51,7 @@ void KarutaWindowClass::__Exit(Object& object)
 void KarutaWindowClass::Layout()
 {
     SetMenuBar(MenuBar1());
-    _SetKeptProperties(*this, KarutaWindowRecords::Window());
+    _SetProperties(*this, KarutaWindowRecords::Window());
 }
 
 namespace {

@@ -48,7 +48,7 @@ Ref<Declared> RegisterAndLayOut(KarutaWindowClass& window, const Record& record,
     auto found = record.index == Control::kNoIndex ? window._ControlByName(name)
                                                    : window._ControlByNameIndex(name, record.index);
     auto declared = Cast<Declared>(found);
-    _SetKeptProperties(*declared, record.bytes);
+    _SetProperties(*declared, record.bytes);
     return declared;
 }
 

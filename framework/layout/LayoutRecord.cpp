@@ -407,22 +407,6 @@ void Apply(Object& object, const PreparedRecord& prepared)
     object._EndRecord();
 }
 
-// A kept record by its place: the class it applies to, where it starts and
-// how long it is.
-struct Place {
-    const ClassRecord* classRecord;
-    const char* start;
-    std::size_t size;
-    bool operator==(const Place&) const = default;
-};
-
-struct PlaceHash {
-    std::size_t operator()(const Place& place) const
-    {
-        return std::hash<const void*>()(place.start) ^ std::hash<const void*>()(place.classRecord) ^ place.size;
-    }
-};
-
 }
 
 void _SetProperties(Object& object, std::string_view record)
@@ -431,20 +415,4 @@ void _SetProperties(Object& object, std::string_view record)
     if (auto* prepared = KeptPreparation(classRecord, record))
         return Apply(object, *prepared);
     Apply(object, Prepare(classRecord, record));
-}
-
-void _SetKeptProperties(Object& object, std::string_view record)
-{
-    constexpr std::size_t kMostKept = 512;
-    static auto* byPlace = new std::unordered_map<Place, const PreparedRecord*, PlaceHash>;
-    auto& classRecord = object.ClassInfo();
-    Place place { &classRecord, record.data(), record.size() };
-    if (auto found = byPlace->find(place); found != byPlace->end())
-        return Apply(object, *found->second);
-    auto* prepared = KeptPreparation(classRecord, record);
-    if (!prepared)
-        return Apply(object, Prepare(classRecord, record));
-    if (byPlace->size() < kMostKept)
-        byPlace->emplace(place, prepared);
-    Apply(object, *prepared);
 }

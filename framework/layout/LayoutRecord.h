@@ -36,8 +36,3 @@ std::string WriteLayoutRecord(const std::vector<LayoutEntry>& entries);
 // object's class does not have, and properties without effect here, are
 // stepped over.
 void _SetProperties(Object& object, std::string_view record);
-
-// As _SetProperties, for a record that stays unchanged where it is for the
-// life of the process (a window class's own records): after the first time it
-// is found by its place, without being read again.
-void _SetKeptProperties(Object& object, std::string_view record);

@@ -241,7 +241,7 @@ TEST(LayoutRecordApplying, KeptRecordAppliesAlikeEveryTime)
     static const auto record = WriteLayoutRecord({ { "Caption", "kept"s }, { "Width", int64_t { 3 } } });
     for (int time = 0; time < 2; ++time) {
         auto gadget = MakeRef<Gadget>();
-        _SetKeptProperties(*gadget, record);
+        _SetProperties(*gadget, record);
         EXPECT_THAT(gadget->applied, testing::ElementsAre("Caption", "Width"));
         EXPECT_EQ(gadget->caption, "kept");
     }
