@@ -25,21 +25,18 @@ constexpr Target kTargets[] = {
     { "ExecToPaint", 1.10 },
 };
 
-double TargetOf(const std::string& pair)
-{
-    for (auto& target : kTargets) {
-        if (pair == target.pair)
-            return target.ratio;
-    }
-    return 0.0;
-}
-
 std::size_t PlaceOf(const std::string& pair)
 {
     std::size_t place = 0;
     while (place < std::size(kTargets) && pair != kTargets[place].pair)
         ++place;
     return place;
+}
+
+double TargetOf(const std::string& pair)
+{
+    auto place = PlaceOf(pair);
+    return place < std::size(kTargets) ? kTargets[place].ratio : 0.0;
 }
 
 double Median(std::vector<double> values)

@@ -7,7 +7,9 @@
 # to the timed runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${KARUTA_BENCHMARK_BUILD:-build}
+source scripts/build-folder.sh
+use_build_folder "${KARUTA_BENCHMARK_BUILD:-build}"
+build=$build_dir
 bash scripts/build.sh "$build" -DKARUTA_BENCHMARKS=ON >/dev/null
 program=$build/bin/Benchmark-karuta
 export QT_QPA_PLATFORM=offscreen

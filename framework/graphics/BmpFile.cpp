@@ -45,7 +45,7 @@ bool HasBmpSignature(const QByteArray& bytes)
 
 bool BmpHoldsWhatItDeclares(const QByteArray& head, int64_t fileSize)
 {
-    if (head.size() < kFileHeaderSize || !head.startsWith("BM"))
+    if (head.size() < kFileHeaderSize || !HasBmpSignature(head))
         return true;
     int64_t declaredFileSize = Unsigned32(head, 2);
     return fileSize >= declaredFileSize && fileSize >= UncompressedSize(head);

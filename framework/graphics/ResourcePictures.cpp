@@ -85,7 +85,7 @@ Ref<Picture> LoadPictureFromFolder(const std::string& folder, const std::string&
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     // The sides first: the byte count a BMP declares is only worked out for sane ones.
-    if (!WithinPictureBounds(reader.size()) || !BmpHoldsWhatItDeclares(bytes.left(kBmpHeadSize), bytes.size()))
+    if (!WithinPictureBounds(reader.size()) || !BmpHoldsWhatItDeclares(bytes, bytes.size()))
         return Nil;
     PictureAllocationLimit limit;
     QImage image = reader.read();

@@ -119,9 +119,7 @@ const ClassRecord* RuntimeFindClass(std::string_view className)
 
 ClassRecord* RuntimeClassRecordForTesting(std::string_view className)
 {
-    auto& registry = Registry();
-    auto found = registry.find(className);
-    return found == registry.end() ? nullptr : found->second.get();
+    return const_cast<ClassRecord*>(RuntimeFindClass(className));
 }
 
 std::size_t RuntimeClassCount()

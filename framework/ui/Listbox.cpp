@@ -74,14 +74,14 @@ void Listbox::SetInitialValue(const std::string& rows)
 {
     RequireMainThread();
     rows_ = RowsOf(rows);
-    rowsShared_ = true;
     ShowRows();
 }
 
 void Listbox::AddRow(std::string row)
 {
     RequireMainThread();
-    if (std::exchange(rowsShared_, false))
+    // Rows split from a text may be held by other lists too: copy before adding.
+    if (rows_.use_count() > 1)
         rows_ = std::make_shared<ListboxRows>(*rows_);
     rows_->rows.push_back(std::move(row));
     rows_->display.append(QString::fromStdString(rows_->rows.back()));

@@ -36,7 +36,6 @@ private:
     void ShowRows();
     // Shared with every list filled from the same text until a row is added.
     std::shared_ptr<ListboxRows> rows_;
-    bool rowsShared_ = true;
     bool scrollBarVertical_ = true;
     bool scrollBarHorizontal_ = true;
 };
