@@ -6,9 +6,9 @@
 namespace {
 
 // Never destroyed: a held picture is never released while the process runs.
-std::map<std::string, Ref<Picture>, std::less<>>& HeldPictures()
+std::map<std::string, Ref<Picture>>& HeldPictures()
 {
-    static auto* held = new std::map<std::string, Ref<Picture>, std::less<>>;
+    static auto* held = new std::map<std::string, Ref<Picture>>;
     return *held;
 }
 

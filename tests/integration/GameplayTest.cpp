@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include <algorithm>
 #include <QColor>
 #include <QImage>
 #include <QMainWindow>
@@ -20,22 +21,10 @@ using GameplayTest = GameFixture;
 
 namespace {
 
-bool AllRed(const QImage& shot, const std::vector<QPoint>& points)
+std::size_t RedCount(const QImage& shot, const std::vector<QPoint>& points)
 {
-    for (QPoint point : points) {
-        if (shot.pixelColor(point) != QColor(255, 0, 0))
-            return false;
-    }
-    return true;
-}
-
-bool NoneRed(const QImage& shot, const std::vector<QPoint>& points)
-{
-    for (QPoint point : points) {
-        if (shot.pixelColor(point) == QColor(255, 0, 0))
-            return false;
-    }
-    return true;
+    return std::size_t(std::count_if(points.begin(), points.end(),
+        [&](QPoint point) { return shot.pixelColor(point) == QColor(255, 0, 0); }));
 }
 
 // The judgement mark as the player sees it in the window where the 50 x 50
@@ -48,9 +37,9 @@ std::string MarkShownOn(const KarutaWindowClass& window, const Ref<Canvas>& canv
     QImage shot = window.Native().Content()->grab(area).toImage();
     const std::vector<QPoint> ring = { { 25, 0 }, { 0, 25 }, { 49, 25 }, { 25, 49 } };
     const std::vector<QPoint> diagonals = { { 25, 25 }, { 10, 10 }, { 40, 10 }, { 10, 40 }, { 40, 40 } };
-    if (AllRed(shot, ring) && NoneRed(shot, diagonals))
+    if (RedCount(shot, ring) == ring.size() && RedCount(shot, diagonals) == 0)
         return "circle";
-    if (AllRed(shot, diagonals) && NoneRed(shot, ring))
+    if (RedCount(shot, diagonals) == diagonals.size() && RedCount(shot, ring) == 0)
         return "cross";
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
