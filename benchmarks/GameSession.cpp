@@ -6,6 +6,7 @@
 
 #include "runtime/Exceptions.h"
 #include "runtime/Runtime.h"
+#include "runtime/TestSeams.h"
 #include "services/Random.h"
 #include "ui/Window.h"
 

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <memory>
 
+#include "runtime/TestSeams.h"
+
 namespace {
 
 // Never destroyed: objects released during the process's own exit still look
@@ -120,9 +122,4 @@ const ClassRecord* RuntimeFindClass(std::string_view className)
 ClassRecord* RuntimeClassRecordForTesting(std::string_view className)
 {
     return const_cast<ClassRecord*>(RuntimeFindClass(className));
-}
-
-std::size_t RuntimeClassCount()
-{
-    return Registry().size();
 }

@@ -109,10 +109,5 @@ private:
 const ClassRecord& RuntimeClassRecord(std::string_view className, ClassRecord (*build)());
 // The record registered under the name, or nullptr.
 const ClassRecord* RuntimeFindClass(std::string_view className);
-// Test seam: the record registered under the name, open to change, or
-// nullptr. A test that changes a record puts it back before it ends.
-ClassRecord* RuntimeClassRecordForTesting(std::string_view className);
-// How many class records exist (tests check that nothing is registered twice).
-std::size_t RuntimeClassCount();
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);

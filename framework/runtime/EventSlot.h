@@ -41,19 +41,6 @@ public:
         methodType_ = nullptr;
     }
     bool IsBound() const { return callMethod_ || handler_; }
-    // Whether the event is bound to that method of that owner: the wiring is
-    // checked by what it calls, not only by whether it calls anything.
-    template <class Owner>
-    bool IsBoundTo(const Owner& owner, Result (Owner::*handler)(Args...)) const
-    {
-        using Handler = Result (Owner::*)(Args...);
-        if (!callMethod_ || owner_ != &owner || *methodType_ != typeid(Handler))
-            return false;
-        Handler bound;
-        std::memcpy(&bound, method_, sizeof(Handler));
-        return bound == handler;
-    }
-
     Result Raise(Args... args) const
     {
         if constexpr (std::is_void_v<Result>) {
@@ -68,6 +55,8 @@ public:
     }
 
 private:
+    friend struct EventSlotTestAccess;
+
     Result Call(Args... args) const
     {
         if (callMethod_)

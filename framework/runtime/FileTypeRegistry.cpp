@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/RuntimeState.h"
+#include "runtime/TestSeams.h"
 
 void RuntimeRegisterFileType(const std::string& name, const std::string& macCreator, const std::string& macType,
     const std::string& extensions, const std::string& uti)

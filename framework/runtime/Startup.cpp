@@ -6,6 +6,7 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/RuntimeState.h"
+#include "runtime/TestSeams.h"
 
 namespace {
 
@@ -55,11 +56,6 @@ int32_t RuntimeExit()
 void RuntimeSetTargetVersion(int64_t version)
 {
     TheRuntime().targetVersion = version;
-}
-
-int64_t RuntimeTargetVersion()
-{
-    return TheRuntime().targetVersion;
 }
 
 void _RunFrameworkInitialization(GenericRoutine lateStartup)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/TestSeams.h"
 #include "ui/NativeWindow.h"
 
 using ControlTableTest = GameFixture;
@@ -141,7 +142,7 @@ void NoteBinding(std::vector<Binding>& bindings, const KarutaWindowClass& window
         return;
     std::string handlerName = "a handler of no known name";
     for (auto& [name, handler] : handlers) {
-        if (slot.IsBoundTo(window, handler))
+        if (EventSlotIsBoundTo(slot, window, handler))
             handlerName = name;
     }
     bindings.push_back({ control.Name(), control.Index(), event, handlerName });

@@ -10,6 +10,7 @@
 #include "runtime/ClassRecord.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Runtime.h"
+#include "runtime/TestSeams.h"
 #include "ui/MenuItem.h"
 #include "ui/Window.h"
 #include "window/FudaCanvas.h"

@@ -2,6 +2,7 @@
 
 #include "game/Pictures.h"
 #include "runtime/Runtime.h"
+#include "runtime/TestSeams.h"
 #include "services/Random.h"
 #include "ui/Window.h"
 

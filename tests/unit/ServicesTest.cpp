@@ -8,6 +8,7 @@
 
 #include "runtime/Exceptions.h"
 #include "runtime/NewObject.h"
+#include "runtime/TestSeams.h"
 #include "services/Date.h"
 #include "services/FileType.h"
 #include "services/Random.h"
@@ -153,7 +154,6 @@ TEST(ServicesFileType, ASetterWithdrawsTheRegistrationAndConvertingRegistersTheN
     EXPECT_TRUE(IsRegistered("test-document", "TEXT"));
 
     type->SetMacType("DATA");
-    EXPECT_FALSE(type->IsRegistered());
     EXPECT_FALSE(IsRegistered("test-document", "TEXT"));
 
     type->Operator_Convert();

@@ -1,0 +1,63 @@
+#pragma once
+
+// What the tests (and the benchmarks' game sessions) reach that the program
+// never calls: putting the runtime back between cases, catching reports,
+// breaking a class record on purpose, and reading what the runtime holds.
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "runtime/EventSlot.h"
+#include "runtime/FileTypeRegistry.h"
+
+class ClassRecord;
+
+// Puts the runtime's state back as before start-up. Class records stay: each
+// is built once in a process.
+void RuntimeResetForTesting();
+
+// Hands each unhandled-exception report to the reporter instead of standard
+// error; the run loop still ends and the exit status still becomes 1.
+void RuntimeSetUnhandledExceptionReporter(std::function<void(std::exception_ptr)> reporter);
+
+// The record registered under the name, open to change, or nullptr. A test
+// that changes a record puts it back before it ends.
+ClassRecord* RuntimeClassRecordForTesting(std::string_view className);
+
+// The classes whose objects the framework itself creates, in the order
+// _RuntimeInitExternalClasses builds their records.
+std::span<const char* const> RuntimeExternalClassNames();
+
+// The file types registered so far, in the order of their registration.
+const std::vector<RegisteredFileType>& RuntimeRegisteredFileTypes();
+
+// How many framework objects exist right now (tests watch it for leaks).
+std::int64_t RuntimeLiveObjectCount();
+
+// Reads an event's binding, so that the wiring is checked by what it calls,
+// not only by whether it calls anything.
+struct EventSlotTestAccess {
+    template <class Owner, class Result, class... Args>
+    static bool IsBoundTo(
+        const EventSlot<Result(Args...)>& slot, const Owner& owner, Result (Owner::*handler)(Args...))
+    {
+        using Handler = Result (Owner::*)(Args...);
+        if (!slot.callMethod_ || slot.owner_ != &owner || *slot.methodType_ != typeid(Handler))
+            return false;
+        Handler bound;
+        std::memcpy(&bound, slot.method_, sizeof(Handler));
+        return bound == handler;
+    }
+};
+
+// Whether the event is bound to that method of that owner.
+template <class Owner, class Result, class... Args>
+bool EventSlotIsBoundTo(const EventSlot<Result(Args...)>& slot, const Owner& owner, Result (Owner::*handler)(Args...))
+{
+    return EventSlotTestAccess::IsBoundTo(slot, owner, handler);
+}
