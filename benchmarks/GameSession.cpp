@@ -7,7 +7,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/Runtime.h"
 #include "runtime/TestSeams.h"
-#include "services/Random.h"
+#include "services/TestSeams.h"
 #include "ui/Window.h"
 
 class GameSession::ManualClock : public ClockSource {

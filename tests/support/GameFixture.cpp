@@ -3,7 +3,7 @@
 #include "game/Pictures.h"
 #include "runtime/Runtime.h"
 #include "runtime/TestSeams.h"
-#include "services/Random.h"
+#include "services/TestSeams.h"
 #include "ui/Window.h"
 
 void GameFixture::SetUp()

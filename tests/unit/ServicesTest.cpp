@@ -12,6 +12,7 @@
 #include "services/Date.h"
 #include "services/FileType.h"
 #include "services/Random.h"
+#include "services/TestSeams.h"
 
 namespace {
 
