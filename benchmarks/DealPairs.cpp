@@ -18,6 +18,7 @@
 #include "Pairs.h"
 #include "game/GameRules.h"
 #include "graphics/Picture.h"
+#include "graphics/TestSeams.h"
 #include "window/PoemDeck.h"
 
 namespace {

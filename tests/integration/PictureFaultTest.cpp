@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "graphics/Picture.h"
+#include "graphics/TestSeams.h"
 #include "ui/NativeWindow.h"
 
 #include <QWidget>

@@ -3,6 +3,7 @@
 
 #include "game/CardPictureOfPoem.h"
 #include "game/Pictures.h"
+#include "graphics/TestSeams.h"
 #include "runtime/Exceptions.h"
 
 namespace {
