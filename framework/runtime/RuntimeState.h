@@ -18,6 +18,7 @@ struct RuntimeState {
     std::function<void(std::exception_ptr)> reporter;
     bool reportedUnhandledException = false;
     int32_t exitStatus = 0;
+    // The framework version the program was built for; nothing reads it yet.
     int64_t targetVersion = 0;
     GenericRoutine lateStartup = nullptr;
     std::span<const ClassRecordBuilder> frameworkClasses;
