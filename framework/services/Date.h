@@ -2,7 +2,9 @@
 
 #include "runtime/Object.h"
 
-// A moment: a new Date holds the current time.
+// A moment: a new Date holds the current time, as the installed clock reads
+// it (the system clock unless a test or benchmark installs another; see
+// services/TestSeams.h).
 class Date : public Object {
 public:
     Date();

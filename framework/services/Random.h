@@ -4,6 +4,8 @@
 
 #include "runtime/Object.h"
 
+// Random Integers, drawn from the installed source (an unseeded one unless a
+// test or benchmark installs another; see services/TestSeams.h).
 class Random : public Object {
 public:
     static const ClassRecord& StaticClassInfo();
