@@ -4,10 +4,9 @@
 
 #include "app/MenuBar1.h"
 #include "layout/LayoutRecord.h"
-#include "runtime/ClassRecord.h"
 #include "runtime/NewObject.h"
+#include "runtime/SubclassRecord.h"
 #include "window/KarutaWindowRecords.h"
-#include "window/WindowClassTable.h"
 
 Ref<KarutaWindowClass> KarutaWindow()
 {
@@ -144,13 +143,13 @@ std::vector<FieldRecord> Fields()
 const ClassRecord& KarutaWindowClass::StaticClassInfo()
 {
     return RuntimeClassRecord("KarutaWindow.KarutaWindow", [] {
-        auto record = WindowSubclassRecord(OwnOperations());
+        auto record = SubclassRecord(Window::StaticClassInfo(), OwnOperations());
         record.fields = Fields();
         record.initializer = &KarutaWindowClass::__Init;
         record.finalizer = &KarutaWindowClass::__Exit;
-        SetWindowEventHandler<KarutaWindowClass>(record, "CreateControls", &KarutaWindowClass::CreateControls);
-        SetWindowEventHandler<KarutaWindowClass>(record, "Layout", &KarutaWindowClass::Layout);
-        SetWindowEventHandler<KarutaWindowClass>(record, "Open", &KarutaWindowClass::Event_Open);
+        SetEventHandler<KarutaWindowClass>(record, "CreateControls", &KarutaWindowClass::CreateControls);
+        SetEventHandler<KarutaWindowClass>(record, "Layout", &KarutaWindowClass::Layout);
+        SetEventHandler<KarutaWindowClass>(record, "Open", &KarutaWindowClass::Event_Open);
         return record;
     });
 }
