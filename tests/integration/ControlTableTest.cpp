@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -225,4 +226,17 @@ TEST_F(ControlTableTest, EveryControlAsTheWindowBuildsIt)
 TEST_F(ControlTableTest, FiftySixBindingsByControlEventAndHandler)
 {
     EXPECT_THAT(BoundEvents(*window), testing::UnorderedElementsAreArray(ExpectedBindings()));
+}
+
+TEST_F(ControlTableTest, AccessorsFollowTheFirstCreationOfTheirControls)
+{
+    std::vector<std::string> firstCreated;
+    for (auto& control : window->Controls()) {
+        if (std::ranges::find(firstCreated, control->Name()) == firstCreated.end())
+            firstCreated.push_back(control->Name());
+    }
+    // Window's 36 operations, Layout, CreateControls and its two halves come first.
+    auto& table = KarutaWindowClass::StaticClassInfo().classTable;
+    ASSERT_GE(table.size(), 40u + firstCreated.size());
+    EXPECT_EQ(std::vector<std::string>(table.begin() + 40, table.begin() + 40 + firstCreated.size()), firstCreated);
 }
