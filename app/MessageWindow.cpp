@@ -4,16 +4,11 @@
 #include "layout/LayoutRecord.h"
 #include "runtime/NewObject.h"
 #include "runtime/SubclassRecord.h"
+#include "ui/SharedWindow.h"
 
 Ref<MessageWindowClass> MessageWindow()
 {
-    auto window = _GetImplicitWindow("MessageWindow.MessageWindow");
-    if (!window) {
-        auto created = RuntimeNewObject<MessageWindowClass>();
-        created->Constructor();
-        window = created;
-    }
-    return Cast<MessageWindowClass>(window);
+    return SharedWindow<MessageWindowClass>("MessageWindow.MessageWindow");
 }
 
 void MessageWindowClass::Layout()

@@ -6,17 +6,12 @@
 #include "layout/LayoutRecord.h"
 #include "runtime/NewObject.h"
 #include "runtime/SubclassRecord.h"
+#include "ui/SharedWindow.h"
 #include "window/KarutaWindowRecords.h"
 
 Ref<KarutaWindowClass> KarutaWindow()
 {
-    auto window = _GetImplicitWindow("KarutaWindow.KarutaWindow");
-    if (!window) {
-        auto created = RuntimeNewObject<KarutaWindowClass>();
-        created->Constructor();
-        window = created;
-    }
-    return Cast<KarutaWindowClass>(window);
+    return SharedWindow<KarutaWindowClass>("KarutaWindow.KarutaWindow");
 }
 
 void KarutaWindowClass::__Init(Object& object)

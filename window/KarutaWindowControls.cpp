@@ -12,24 +12,21 @@ namespace {
 
 using Record = KarutaWindowRecords::ControlRecord;
 
-// Steps 3 to 5 for a constructed control: register, find again, apply the record.
-template <class Declared>
-Ref<Declared> RegisterAndLayOut(KarutaWindowClass& window, const Record& record, const Ref<Control>& control)
-{
-    std::string name(record.name);
-    window._AddControl(name, control);
-    auto found = record.index == Control::kNoIndex ? window._ControlByName(name)
-                                                   : window._ControlByNameIndex(name, record.index);
-    auto declared = Cast<Declared>(found);
-    _SetProperties(*declared, record.bytes);
-    return declared;
-}
-
 template <class Declared>
 Ref<Declared> FindAgain(KarutaWindowClass& window, const Record& record)
 {
     return Cast<Declared>(record.index == Control::kNoIndex ? window._ControlByName(record.name)
                                                             : window._ControlByNameIndex(record.name, record.index));
+}
+
+// Steps 3 to 5 for a constructed control: register, find again, apply the record.
+template <class Declared>
+Ref<Declared> RegisterAndLayOut(KarutaWindowClass& window, const Record& record, const Ref<Control>& control)
+{
+    window._AddControl(std::string(record.name), control);
+    auto declared = FindAgain<Declared>(window, record);
+    _SetProperties(*declared, record.bytes);
+    return declared;
 }
 
 template <class SlotCanvas>
