@@ -8,7 +8,7 @@
 
 Ref<MessageWindowClass> MessageWindow()
 {
-    return SharedWindow<MessageWindowClass>("MessageWindow.MessageWindow");
+    return SharedWindow<MessageWindowClass>();
 }
 
 void MessageWindowClass::Layout()

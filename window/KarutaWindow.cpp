@@ -11,7 +11,7 @@
 
 Ref<KarutaWindowClass> KarutaWindow()
 {
-    return SharedWindow<KarutaWindowClass>("KarutaWindow.KarutaWindow");
+    return SharedWindow<KarutaWindowClass>();
 }
 
 void KarutaWindowClass::__Init(Object& object)
