@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,6 +13,8 @@
 
 #include "runtime/TestSeams.h"
 #include "ui/NativeWindow.h"
+#include "window/CardCanvas.h"
+#include "window/FudaCanvas.h"
 
 using ControlTableTest = GameFixture;
 
@@ -226,4 +229,39 @@ TEST_F(ControlTableTest, EveryControlAsTheWindowBuildsIt)
 TEST_F(ControlTableTest, FiftySixBindingsByControlEventAndHandler)
 {
     EXPECT_THAT(BoundEvents(*window), testing::UnorderedElementsAreArray(ExpectedBindings()));
+}
+
+TEST_F(ControlTableTest, AccessorsFollowTheFirstCreationOfTheirControls)
+{
+    std::vector<std::string> firstCreated;
+    for (auto& control : window->Controls()) {
+        if (std::ranges::find(firstCreated, control->Name()) == firstCreated.end())
+            firstCreated.push_back(control->Name());
+    }
+    // Window's 36 operations, Layout, CreateControls and its two halves come first.
+    auto& table = KarutaWindowClass::StaticClassInfo().classTable;
+    ASSERT_GE(table.size(), 40u + firstCreated.size());
+    EXPECT_EQ(std::vector<std::string>(table.begin() + 40, table.begin() + 40 + firstCreated.size()), firstCreated);
+}
+
+TEST_F(ControlTableTest, ParameterlessConstructorsSetACanvasUpAsMemberZeroOfItsArray)
+{
+    using K = KarutaWindowClass;
+    auto frame = window->__New<CardCanvas>();
+    frame->Constructor();
+    auto card = window->__New<FudaCanvas>();
+    card->Constructor();
+    auto controls = window->Controls();
+    ASSERT_GE(controls.size(), 2u);
+    EXPECT_EQ(controls.end()[-2], Ref<Control>(frame));
+    EXPECT_EQ(controls.end()[-1], Ref<Control>(card));
+    // Each takes the record of its array's first control, CardCanvas(1) or FudaCanvas(1), then index 0.
+    EXPECT_EQ((std::vector<int64_t> { frame->Index(), frame->Left(), card->Index(), card->Left() }),
+        (std::vector<int64_t> { 0, 132, 0, 142 }));
+    EXPECT_TRUE(EventSlotIsBoundTo(frame->Open, *window, &K::CardCanvas_Open));
+    EXPECT_TRUE(EventSlotIsBoundTo(frame->Paint, *window, &K::CardCanvas_Paint));
+    EXPECT_FALSE(frame->MouseDown.IsBound());
+    EXPECT_TRUE(EventSlotIsBoundTo(card->MouseDown, *window, &K::FudaCanvas_MouseDown));
+    EXPECT_TRUE(EventSlotIsBoundTo(card->Open, *window, &K::FudaCanvas_Open));
+    EXPECT_TRUE(EventSlotIsBoundTo(card->Paint, *window, &K::FudaCanvas_Paint));
 }
