@@ -143,7 +143,8 @@ std::vector<PropertyRecord> WindowProperties()
         { "HasBackColor", "b", SetterOf<&PropertyAsBoolean, &Window::SetHasBackColor>(),
             GetterOf<&Window::HasBackColor>() },
         { "BackColor", "c", SetterOf<&PropertyAsColor, &Window::SetBackColor>(), GetterOf<&Window::BackColor>() },
-        { "MenuBarVisible", "b", {}, {} },
+        { "MenuBarVisible", "b", SetterOf<&PropertyAsBoolean, &Window::SetMenuBarVisible>(),
+            GetterOf<&Window::MenuBarVisible>() },
         // Object-valued: set in code through SetMenuBar, never from a record.
         { "MenuBar", "MenuBar", {}, {} },
         { "Left", "i8", {}, {} },

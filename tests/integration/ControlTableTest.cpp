@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/NativeWindow.h"
+#include "ui/QtWindow.h"
 
 using ControlTableTest = GameFixture;
 

@@ -7,7 +7,7 @@
 
 #include "app/MenuBar1.h"
 #include "runtime/NewObject.h"
-#include "ui/NativeWindow.h"
+#include "ui/QtWindow.h"
 #include "window/CardCanvas.h"
 #include "window/FudaCanvas.h"
 #include "window/_wrapper_MyTimer.h"
@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, TimerTicksOnItsOwn)
 
 TEST_F(MainWindowTest, ScreenshotShowsBackColourSeparatorAndSlots)
 {
-    auto* top = window->Native().TopLevel();
+    auto* top = &window->Native();
     QImage shot = window->Native().Content()->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.pixelColor(560, 200), QColor(255, 128, 0));
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, ScreenshotShowsBackColourSeparatorAndSlots)
 
 TEST_F(MainWindowTest, TheTitleBarAsksForTheCloseButtonOnly)
 {
-    auto flags = window->Native().TopLevel()->windowFlags();
+    auto flags = window->Native().windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "without it the platform adds every button";
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));

@@ -47,7 +47,7 @@ TEST_F(WindowTest, ConstructionRaisesLayoutThenCreateControlsThenEachControlsOpe
     EXPECT_EQ(order, (std::vector<std::string> { "Layout", "CreateControls", "First.Open", "Second.Open",
                          "Field.Open", "Open" }));
     EXPECT_TRUE(window->IsOpen());
-    EXPECT_TRUE(window->Native().TopLevel()->isVisible());
+    EXPECT_TRUE(window->Native().isVisible());
 }
 
 TEST_F(WindowTest, PropertiesSetBeforeConstructionReachTheNativeWindow)
@@ -59,7 +59,7 @@ TEST_F(WindowTest, PropertiesSetBeforeConstructionReachTheNativeWindow)
     window->SetResizeable(false);
     window->Constructor();
 
-    auto* topLevel = window->Native().TopLevel();
+    auto* topLevel = &window->Native();
     EXPECT_EQ(topLevel->windowTitle(), QString("Tesselune（てせるーね）"));
     EXPECT_EQ(window->Native().Content()->size(), QSize(320, 240));
     EXPECT_EQ(topLevel->minimumSize(), topLevel->maximumSize());
@@ -90,7 +90,7 @@ TEST_P(WindowSizeTest, WidthAndHeightAreTheContentSizeOnScreen)
         if (GetParam().withMenuBar) {
             auto* bar = new QMenuBar;
             bar->addMenu("File");
-            w.Native().TopLevel()->setMenuBar(bar);
+            w.Native().setMenuBar(bar);
         }
         w.SetWidth(628);
         w.SetHeight(620);
@@ -104,7 +104,7 @@ TEST_P(WindowSizeTest, WidthAndHeightAreTheContentSizeOnScreen)
         w.SetHeight(510);
     };
     window->Constructor();
-    auto* topLevel = window->Native().TopLevel();
+    auto* topLevel = &window->Native();
     auto* content = window->Native().Content();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(topLevel));
 
@@ -174,7 +174,7 @@ TEST_F(WindowTest, AClosedWindowIsNoLongerFoundByItsClassName)
     window->Close();
 
     EXPECT_FALSE(window->IsOpen());
-    EXPECT_FALSE(window->Native().TopLevel()->isVisible());
+    EXPECT_FALSE(window->Native().isVisible());
     EXPECT_TRUE(_GetImplicitWindow("TestWindow.TestWindow").IsNil());
 }
 
@@ -184,7 +184,7 @@ TEST_F(WindowTest, TheCloseBoxClosesTheWindowAndTheListLetsGoOfIt)
     {
         auto window = OpenWindow();
         watch.Constructor(window);
-        window->Native().TopLevel()->close();
+        window->Native().close();
         EXPECT_FALSE(window->IsOpen());
         EXPECT_TRUE(RuntimeLiveWindows().empty());
     }
@@ -204,24 +204,24 @@ TEST_F(WindowTest, ANewWindowOpensCentredOverTheOneActivatedLast)
 {
     auto first = OpenWindow();
     auto second = OpenWindow();
-    auto* front = first->Native().TopLevel();
+    auto* front = &first->Native();
     front->move(100, 80);
-    second->Native().TopLevel()->move(400, 300);
+    second->Native().move(400, 300);
     front->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(front));
 
     auto message = OpenWindow({}, 388, 100);
 
-    EXPECT_EQ(message->Native().TopLevel()->frameGeometry().center(), front->frameGeometry().center());
+    EXPECT_EQ(message->Native().frameGeometry().center(), front->frameGeometry().center());
 }
 
 TEST_F(WindowTest, ShowAndHideFollowVisible)
 {
     auto window = OpenWindow();
     window->Hide();
-    EXPECT_FALSE(window->Native().TopLevel()->isVisible());
+    EXPECT_FALSE(window->Native().isVisible());
     window->Show();
-    EXPECT_TRUE(window->Native().TopLevel()->isVisible());
+    EXPECT_TRUE(window->Native().isVisible());
     EXPECT_TRUE(window->Visible());
 }
 
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, OffMainThreadTest,
         OffThreadCase { "RenamingAMenuItem", [](TestWindow&, MenuItem& item) { item.SetName("Elsewhere"); } },
         OffThreadCase { "FindingAMenuEntry", [](TestWindow&, MenuItem& item) { item.Child("FileQuit"); } },
         OffThreadCase { "InstallingTheNativeMenuBar",
-            [](TestWindow& w, MenuItem&) { InstallNativeMenuBar(*w.Native().TopLevel(), w.MenuBar()); } },
+            [](TestWindow& w, MenuItem&) { InstallNativeMenuBar(w.Native(), w.MenuBar()); } },
         OffThreadCase { "ControlByName", [](TestWindow& w, MenuItem&) { w._ControlByName("CardCanvas"); } },
         OffThreadCase { "ControlByNameIndex",
             [](TestWindow& w, MenuItem&) { w._ControlByNameIndex("CardCanvas", 0); } },
