@@ -6,7 +6,10 @@
 #include <QWidget>
 
 #include "app/MenuBar1.h"
+#include "app/MessageWindow.h"
+#include "runtime/Delegate.h"
 #include "runtime/NewObject.h"
+#include "support/RunLoopGuard.h"
 #include "ui/QtWindow.h"
 #include "window/CardCanvas.h"
 #include "window/FudaCanvas.h"
@@ -71,6 +74,59 @@ TEST_F(MainWindowTest, MenuItemsAreFoundThroughTheWindowsMenuBar)
     EXPECT_EQ(window->EditUndo()->Text(), "取り消し");
     EXPECT_EQ(window->UntitledMenu0()->Text(), "-");
     EXPECT_EQ(window->UntitledMenu5(), MenuBar1()->Child("UntitledMenu1")->Child("UntitledMenu5"));
+}
+
+// Its record's MenuBarVisible is 0: the window is its 570 x 510 content alone,
+// while the shared bar stays its menu bar.
+TEST_F(MainWindowTest, TheWindowShowsNoMenuBar)
+{
+    auto* shown = &window->Native();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    EXPECT_FALSE(window->MenuBarVisible());
+    EXPECT_EQ(shown->menuWidget(), nullptr);
+    EXPECT_EQ(shown->size(), QSize(570, 510));
+    EXPECT_EQ(window->Native().Content()->size(), QSize(570, 510));
+}
+
+namespace {
+
+QWidget* mainWindowShown = nullptr;
+
+void PressQuitShortcut()
+{
+    QTest::keyClick(mainWindowShown, Qt::Key_Q, Qt::ControlModifier);
+}
+
+}
+
+TEST_F(MainWindowTest, TheQuitShortcutEndsTheApplicationFromTheMainWindow)
+{
+    mainWindowShown = &window->Native();
+    mainWindowShown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindowShown));
+    _RunFrameworkInitialization(RoutineEntry(&PressQuitShortcut));
+    EXPECT_TRUE(RunLoopEndingOnItsOwn()) << "Ctrl+Q in the main window did not quit";
+    EXPECT_EQ(RuntimeExit(), 0);
+}
+
+// 開始 is the window's default button.
+TEST_F(MainWindowTest, ReturnInATextFieldStartsARound)
+{
+    auto* field = window->TimeField()->NativeWidget();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(window->GameStarted);
+    EXPECT_EQ(window->KaisuField()->Text(), "1");
+}
+
+// OK is the message window's default button.
+TEST_F(MainWindowTest, ReturnClosesTheMessageWindow)
+{
+    for (int round = 1; round <= 10; ++round)
+        PlayRightRound(5.0);
+    ASSERT_EQ(MessageWindowCount(), 1);
+    QTest::keyClick(&MessageWindow()->Native(), Qt::Key_Return);
+    EXPECT_EQ(MessageWindowCount(), 0);
 }
 
 TEST_F(MainWindowTest, ClickOnACardReachesTheHandlerWithItsSlot)
