@@ -73,22 +73,14 @@ const ClassRecord& TextArea::StaticClassInfo()
             BooleanProperty("ScrollBarVertical", &TextArea::SetScrollBarVertical),
             PropertyWithoutEffect("Styled", "b"),
             PropertyWithoutEffect("UseFocusRing", "b"),
-            ColorProperty("TextColor", &TextArea::SetTextColor),
-            ColorProperty("BackColor", &TextArea::SetBackColor),
-            PropertyWithoutEffect("Format", "s"),
+        };
+        AppendProperties(record.properties, TextColorProperties());
+        AppendProperties(record.properties, {
             PropertyWithoutEffect("HideSelection", "b"),
             PropertyWithoutEffect("LineHeight", "f8"),
             PropertyWithoutEffect("LineSpacing", "f8"),
-            TextProperty("Text", &TextArea::SetText),
-            PropertyWithoutEffect("Mask", "s"),
-            BooleanProperty("ReadOnly", &TextArea::SetReadOnly),
-            PropertyWithoutEffect("LimitText", "i8"),
-            PropertyWithoutEffect("AcceptTabs", "b"),
-            PropertyWithoutEffect("Alignment", "i8"),
-            PropertyWithoutEffect("AutomaticallyCheckSpelling", "b"),
-        };
-        AppendProperties(record.properties, TextStyleProperties());
-        AppendProperties(record.properties, DataBindingProperties());
+        });
+        AppendProperties(record.properties, EditableTextProperties());
         return record;
     });
 }

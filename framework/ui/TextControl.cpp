@@ -2,6 +2,7 @@
 
 #include "graphics/QtColor.h"
 #include "ui/NativeText.h"
+#include "ui/PropertyRecords.h"
 
 std::string TextControl::Text() const
 {
@@ -44,4 +45,29 @@ void TextControl::SyncNativeWidget()
     // Both colours in one palette change.
     SetPaletteColors(widget, { { QPalette::Text, ToQColor(textColor_) }, { QPalette::Base, ToQColor(backColor_) } });
     ShowReadOnly(widget, readOnly_);
+}
+
+std::vector<PropertyRecord> TextColorProperties()
+{
+    return {
+        ColorProperty("TextColor", &TextControl::SetTextColor),
+        ColorProperty("BackColor", &TextControl::SetBackColor),
+        PropertyWithoutEffect("Format", "s"),
+    };
+}
+
+std::vector<PropertyRecord> EditableTextProperties()
+{
+    std::vector<PropertyRecord> properties = {
+        TextProperty("Text", &TextControl::SetText),
+        PropertyWithoutEffect("Mask", "s"),
+        BooleanProperty("ReadOnly", &TextControl::SetReadOnly),
+        PropertyWithoutEffect("LimitText", "i8"),
+        PropertyWithoutEffect("AcceptTabs", "b"),
+        PropertyWithoutEffect("Alignment", "i8"),
+        PropertyWithoutEffect("AutomaticallyCheckSpelling", "b"),
+    };
+    AppendProperties(properties, TextStyleProperties());
+    AppendProperties(properties, DataBindingProperties());
+    return properties;
 }

@@ -55,20 +55,10 @@ const ClassRecord& TextField::StaticClassInfo()
             PropertyWithoutEffect("Border", "b"),
             PropertyWithoutEffect("Password", "b"),
             PropertyWithoutEffect("UseFocusRing", "b"),
-            ColorProperty("TextColor", &TextField::SetTextColor),
-            ColorProperty("BackColor", &TextField::SetBackColor),
-            PropertyWithoutEffect("Format", "s"),
-            PropertyWithoutEffect("CueText", "s"),
-            TextProperty("Text", &TextField::SetText),
-            PropertyWithoutEffect("Mask", "s"),
-            BooleanProperty("ReadOnly", &TextField::SetReadOnly),
-            PropertyWithoutEffect("LimitText", "i8"),
-            PropertyWithoutEffect("AcceptTabs", "b"),
-            PropertyWithoutEffect("Alignment", "i8"),
-            PropertyWithoutEffect("AutomaticallyCheckSpelling", "b"),
         };
-        AppendProperties(record.properties, TextStyleProperties());
-        AppendProperties(record.properties, DataBindingProperties());
+        AppendProperties(record.properties, TextColorProperties());
+        record.properties.push_back(PropertyWithoutEffect("CueText", "s"));
+        AppendProperties(record.properties, EditableTextProperties());
         return record;
     });
 }

@@ -1,9 +1,7 @@
-#include <algorithm>
-#include <iterator>
-
 #include "runtime/ClassRecord.h"
 #include "runtime/PropertyAccessors.h"
 #include "ui/PaneChild.h"
+#include "ui/PropertyRecords.h"
 #include "ui/Window.h"
 
 namespace {
@@ -180,12 +178,7 @@ std::vector<PropertyRecord> WindowProperties()
 const ClassRecord& Window::StaticClassInfo()
 {
     return RuntimeClassRecord("Window", [] {
-        ClassRecord record;
-        record.parent = &Object::StaticClassInfo();
-        record.methods = ClassTableMethods();
-        for (auto& method : record.methods)
-            record.classTable.push_back(method.name);
-        std::ranges::copy(FrameworkOnlyMethods(), std::back_inserter(record.methods));
+        auto record = RecordWithClassTable(ClassTableMethods(), FrameworkOnlyMethods());
         record.events = WindowEvents();
         record.properties = WindowProperties();
         // Non-visual children (a window's timers) come through this interface.
