@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "graphics/Picture.h"
-#include "ui/NativeWindow.h"
+#include "ui/QtWindow.h"
 
 #include <QWidget>
 
