@@ -91,11 +91,13 @@ void Listbox::AddRow(std::string row)
 
 int64_t Listbox::ListCount() const
 {
+    RequireMainThread();
     return int64_t(rows_->rows.size());
 }
 
 const std::string& Listbox::List(int64_t row) const
 {
+    RequireMainThread();
     if (row < 0 || row >= ListCount())
         throw OutOfBoundsException("list row " + std::to_string(row) + " outside 0.." + std::to_string(ListCount() - 1));
     return rows_->rows[std::size_t(row)];
@@ -103,7 +105,6 @@ const std::string& Listbox::List(int64_t row) const
 
 void Listbox::SetScrollBarVertical(bool shown)
 {
-    RequireMainThread();
     scrollBarVertical_ = shown;
     if (NativeWidget())
         ListWidget(NativeWidget())->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -111,7 +112,6 @@ void Listbox::SetScrollBarVertical(bool shown)
 
 void Listbox::SetScrollBarHorizontal(bool shown)
 {
-    RequireMainThread();
     scrollBarHorizontal_ = shown;
     if (NativeWidget())
         ListWidget(NativeWidget())->setHorizontalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);

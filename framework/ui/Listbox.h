@@ -36,6 +36,6 @@ private:
     void ShowRows();
     // Shared with every list filled from the same text until a row is added.
     std::shared_ptr<ListboxRows> rows_;
-    bool scrollBarVertical_ = true;
-    bool scrollBarHorizontal_ = true;
+    MainThreadOnly<bool> scrollBarVertical_ = true;
+    MainThreadOnly<bool> scrollBarHorizontal_ = true;
 };

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "runtime/TestSeams.h"
-#include "ui/NativeWindow.h"
+#include "ui/QtWindow.h"
 #include "window/CardCanvas.h"
 #include "window/FudaCanvas.h"
 

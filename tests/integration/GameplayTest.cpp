@@ -15,7 +15,7 @@
 #include "app/MessageWindow.h"
 #include "game/CardPictureOfPoem.h"
 #include "runtime/Text.h"
-#include "ui/NativeWindow.h"
+#include "ui/QtWindow.h"
 
 using GameplayTest = GameFixture;
 
@@ -223,10 +223,10 @@ TEST_F(GameplayTest, TheMessageOpensCentredOverTheMainWindowWithinItsLimits)
     for (int round = 1; round <= 10; ++round)
         PlayRightRound(5.0);
     ASSERT_EQ(MessageWindowCount(), 1);
-    auto* message = MessageWindow()->Native().TopLevel();
+    auto* message = &MessageWindow()->Native();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(message));
 
-    EXPECT_EQ(message->frameGeometry().center(), window->Native().TopLevel()->frameGeometry().center());
+    EXPECT_EQ(message->frameGeometry().center(), window->Native().frameGeometry().center());
     EXPECT_EQ(MessageWindow()->Native().Content()->size(), QSize(388, 100));
     EXPECT_EQ(message->minimumSize(), QSize(64, 64));
     EXPECT_EQ(message->maximumSize(), QSize(32000, 32000));

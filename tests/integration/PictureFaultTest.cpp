@@ -10,7 +10,7 @@
 
 #include "graphics/Picture.h"
 #include "graphics/TestSeams.h"
-#include "ui/NativeWindow.h"
+#include "ui/QtWindow.h"
 
 #include <QWidget>
 

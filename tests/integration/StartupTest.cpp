@@ -12,7 +12,7 @@
 #include "runtime/TestSeams.h"
 #include "services/FileType.h"
 #include "ui/Application.h"
-#include "ui/NativeWindow.h"
+#include "ui/QtWindow.h"
 #include "ui/Window.h"
 #include "window/KarutaWindow.h"
 
@@ -70,7 +70,7 @@ TEST(StartupTest, TheQuitShortcutEndsTheApplicationFromTheMessageWindow)
     bool guardFired = false;
     auto status = RunProgram([&](const Ref<Window>&) {
         message = MessageWindow();
-        auto* shown = message->Native().TopLevel();
+        auto* shown = &message->Native();
         shown->activateWindow();
         messageActive = QTest::qWaitForWindowActive(shown);
         QTest::keyClick(shown, Qt::Key_Q, Qt::ControlModifier);

@@ -15,7 +15,7 @@
 #include "runtime/NewObject.h"
 #include "runtime/Runtime.h"
 #include "runtime/TestSeams.h"
-#include "ui/NativeWindow.h"
+#include "ui/QtWindow.h"
 #include "ui/Window.h"
 
 class TestWindow : public Window {
@@ -77,7 +77,7 @@ protected:
         window->SetHeight(height);
         window->createControls = std::move(createControls);
         window->Constructor();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window->Native().TopLevel()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window->Native()));
         return window;
     }
 
