@@ -7,8 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "graphics/Picture.h"
 #include "runtime/Ref.h"
+
+class Picture;
 
 // Tests replace the loader to count loads, to fail or to raise; an empty
 // loader puts the default back.

@@ -6,9 +6,7 @@
 #include <exception>
 #include <functional>
 #include <span>
-#include <vector>
 
-#include "runtime/FileTypeRegistry.h"
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
 #include "runtime/Runtime.h"
@@ -24,7 +22,6 @@ struct RuntimeState {
     std::span<const ClassRecordBuilder> frameworkClasses;
     // The application object, which the widget layer defines.
     Ref<Object> application;
-    std::vector<RegisteredFileType> fileTypes;
     int argumentCount = 0;
     char** arguments = nullptr;
     char** environment = nullptr;

@@ -12,10 +12,12 @@
 #include <typeinfo>
 #include <vector>
 
-#include "runtime/EventSlot.h"
-#include "runtime/FileTypeRegistry.h"
-
+// Declarations only, so that the files defining these seams can include this
+// header without a circle.
 class ClassRecord;
+struct RegisteredFileType;
+template <class Signature>
+class EventSlot;
 
 // Puts the runtime's state back as before start-up. Class records stay: each
 // is built once in a process.
