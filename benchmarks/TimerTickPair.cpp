@@ -1,4 +1,4 @@
-// Timer tick: one process a side, the texts set (prompt revealed so far, time, points, total) and repainted up to the flushed frame.
+// Timer tick: one process a side, the texts that change set (prompt revealed so far, time) and repainted up to the flushed frame.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -20,6 +20,10 @@ void TickOurs(benchmark::State& state)
     GameSession session;
     session.Window()->StartButton()->Push();
     ProcessPendingEvents();
+    if (session.Window()->OdaiNum != kFirstRoundPoem) {
+        state.SkipWithError("the seeded round draws another poem than the bare side reveals");
+        return;
+    }
     int tick = 0;
     for (auto _ : state) {
         session.SetElapsed(Moment(tick++));
@@ -35,15 +39,13 @@ void TickBare(benchmark::State& state)
     BareWindow window(QImage(ResourcePath("Green.bmp")));
     window.show();
     ProcessPendingEvents();
-    auto poem = QString::fromUtf8(PoemDeck::Prompt(0));
+    auto poem = QString::fromUtf8(PoemDeck::Prompt(kFirstRoundPoem));
     int tick = 0;
     for (auto _ : state) {
         double elapsed = Moment(tick++);
         TimeIteration(state, [&] {
             window.prompt->setPlainText(poem.left(int(elapsed)));
             window.time->setText(QString::number(elapsed, 'g', 7));
-            window.score->setText(QString::number(0));
-            window.total->setText(QString::number(0));
             ProcessPendingEvents();
         });
     }
