@@ -87,6 +87,8 @@ void IdleBare(benchmark::State& state)
 
 void RegisterIdleCpuPair()
 {
-    RegisterPair("IdleCpu", IdleOurs, IdleBare, { .iterations = 1, .samples = 5, .countedIterations = 3 },
+    // Five spans counted: the timer and the text cursor's blink fall in them by
+    // the clock, so that fewer spans' counts vary more.
+    RegisterPair("IdleCpu", IdleOurs, IdleBare, { .iterations = 1, .samples = 5, .countedIterations = 5 },
         benchmark::kMillisecond);
 }
