@@ -29,7 +29,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/Text.h"
 #include "services/Random.h"
-#include "ui/NativeWindow.h"
+#include "ui/QtWindow.h"
 
 namespace {
 
@@ -267,7 +267,7 @@ TEST_F(HandlerStepsTest, TheEndOfGameDoesEachOfItsSteps)
     ASSERT_EQ(MessageWindowCount(), 1);
     EXPECT_EQ(MessageWindow(), message);
     EXPECT_EQ(message->Message()->Text(), "ゲーム終了です。\rあなたの総得点は57です。\rあなたの称号は右大臣です。");
-    EXPECT_TRUE(message->Native().TopLevel()->isVisible());
+    EXPECT_TRUE(message->Native().isVisible());
     EXPECT_EQ(window->ShogoText()->Text(), "右大臣");
     EXPECT_EQ(window->TotalPoint, 0);
     // Left as they are.

@@ -9,7 +9,7 @@
 
 #include "runtime/Runtime.h"
 #include "services/Random.h"
-#include "ui/NativeWindow.h"
+#include "ui/QtWindow.h"
 #include "ui/Window.h"
 
 void GameFixture::SetUp()
