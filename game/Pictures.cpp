@@ -2,7 +2,7 @@
 
 namespace {
 
-// The steps every accessor runs on its own slot `pic` (Part 3.201): a filled
+// The steps every accessor runs on its own slot `pic`: a filled
 // slot returns its picture; an empty one loads the file, keeps a picture it
 // gets and returns it, or returns Nil and stays empty to try again next time.
 // The slot holds its reference by hand, so that nothing ever releases it, not

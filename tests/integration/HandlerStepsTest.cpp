@@ -1,6 +1,5 @@
-// The numbered steps of the game's handlers (Parts 3.102 to 3.106) and of the
-// message window (Part 1.104), each handler in one test of its whole list of
-// effects. Before it runs, every field it writes holds a text that no step
+// Every step of the game's handlers and of the message window, each handler
+// in one test of its whole list of effects. Before it runs, every field it writes holds a text that no step
 // writes and every value it sets differs from the one it should leave, so a
 // step left out or changed shows. A failure at a chosen step then shows that
 // the steps before it are done and the later ones are not, and that the card
@@ -83,7 +82,7 @@ std::vector<int64_t> PoemsOfRound(int64_t round)
 
 }
 
-// Part 3.102, steps 2 to 10, after an answered round and with the deal order
+// The round start's steps, after an answered round and with the deal order
 // table scrambled.
 TEST_F(HandlerStepsTest, TheRoundStartDoesEachOfItsSteps)
 {
@@ -112,7 +111,7 @@ TEST_F(HandlerStepsTest, TheRoundStartDoesEachOfItsSteps)
     EXPECT_EQ(window->ScoreFiled()->Text(), kStale);
 }
 
-// Part 3.102, step 10: the prompt is drawn at random among the ten slots.
+// The round start: the prompt is drawn at random among the ten slots.
 TEST_F(HandlerStepsTest, ThePromptIsDrawnFromEveryOneOfTheTenSlots)
 {
     std::set<int64_t> drawn;
@@ -160,7 +159,7 @@ struct PressCase {
 
 class CardPressStepsTest : public HandlerStepsTest, public testing::WithParamInterface<PressCase> { };
 
-// Part 3.104, steps 1 to 13.
+// Every step of a card press.
 TEST_P(CardPressStepsTest, ThePressDoesEachOfItsSteps)
 {
     auto press = GetParam();
@@ -198,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, CardPressStepsTest,
         PressCase { "Wrong", false, 3.0, "cross", "3", 0, 45, kStale }),
     [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
 
-// Part 3.103: with a round running the tick reveals the prompt by the clock;
+// The tick: with a round running the tick reveals the prompt by the clock;
 // with or without, it rewrites the time and both score fields.
 TEST_F(HandlerStepsTest, TheTickDoesEachOfItsSteps)
 {
@@ -226,7 +225,7 @@ TEST_F(HandlerStepsTest, TheTickDoesEachOfItsSteps)
     }
 }
 
-// Part 3.104, step 2: a card is right when the poem dealt into it is the
+// A card is right when the poem dealt into it is the
 // prompt's, whichever slot it lies in.
 TEST_F(HandlerStepsTest, EveryCardIsJudgedByThePoemDealtIntoIt)
 {
@@ -239,7 +238,7 @@ TEST_F(HandlerStepsTest, EveryCardIsJudgedByThePoemDealtIntoIt)
     }
 }
 
-// Part 3.105, steps 1 to 8, from the press that answers round ten, and what
+// Every step of the end of a game, from the press that answers round ten, and what
 // the end of a game leaves as it is. The message window is there already,
 // hidden and with an old text: the end of game fills it and shows it.
 TEST_F(HandlerStepsTest, TheEndOfGameDoesEachOfItsSteps)
@@ -282,7 +281,7 @@ TEST_F(HandlerStepsTest, TheEndOfGameDoesEachOfItsSteps)
     EXPECT_EQ(window->TotalScoreField()->Text(), "57");
 }
 
-// Part 1.104: the message window as its records and handlers build it.
+// The message window as its records and handlers build it.
 TEST_F(HandlerStepsTest, TheMessageWindowIsBuiltFromItsRecordsAndClosesWithOK)
 {
     window->Kaisu = 10;

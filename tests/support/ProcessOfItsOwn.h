@@ -9,7 +9,7 @@
 #include <string>
 
 // The picture accessors keep what they load in slots that live as long as the
-// process and that nothing empties (Part 3.201). A test that needs slots that
+// process and that nothing empties. A test that needs slots that
 // nothing has filled yet begins with RUN_IN_A_PROCESS_OF_ITS_OWN(): the test
 // binary starts itself again for this one test, the test passes when that run
 // passes it, and here it ends. In the new process the macro does nothing and
