@@ -1,11 +1,11 @@
-// Every step of the game's handlers and of the message window, each handler
-// in one test of its whole list of effects. Before it runs, every field it writes holds a text that no step
-// writes and every value it sets differs from the one it should leave, so a
-// step left out or changed shows. A failure at a chosen step then shows that
-// the steps before it are done and the later ones are not, and that the card
-// press drops its failures while the round start and the tick pass theirs on.
-// The slots' pictures (Parts 3.106 and 3.201) are watched from a process of
-// their own, where nothing has loaded a picture yet.
+// Every step of the game's handlers and of the message window, each handler in
+// one test of its whole list of effects. Before it runs, every field it writes
+// holds a text that no step writes and every value it sets differs from the
+// one it should leave, so a step left out or changed shows. A failure at a
+// chosen step then shows that the steps before it are done and the later ones
+// are not, and that the card press drops its failures while the round start
+// and the tick pass theirs on. The slots' pictures (Parts 3.106 and 3.201) are
+// watched from a process of their own, where nothing has loaded a picture yet.
 #include "GameFixture.h"
 
 #include <QColor>
