@@ -4,7 +4,7 @@
 // one it should leave, so a step left out or changed shows. A failure at a
 // chosen step then shows that the steps before it are done and the later ones
 // are not, and that the card press drops its failures while the round start
-// and the tick pass theirs on. The slots' pictures (Parts 3.106 and 3.201) are
+// and the tick pass theirs on. The slots' pictures are
 // watched from a process of their own, where nothing has loaded a picture yet.
 #include "GameFixture.h"
 
