@@ -4,8 +4,9 @@
 // one it should leave, so a step left out or changed shows. A failure at a
 // chosen step then shows that the steps before it are done and the later ones
 // are not, and that the card press drops its failures while the round start
-// and the tick pass theirs on. The slots' pictures are
-// watched from a process of their own, where nothing has loaded a picture yet.
+// and the tick pass theirs on. The slots' pictures are watched from a process
+// of their own, where nothing has loaded a picture yet.
+
 #include "GameFixture.h"
 
 #include <QColor>
@@ -122,7 +123,7 @@ TEST_F(HandlerStepsTest, ThePromptIsDrawnFromEveryOneOfTheTenSlots)
     EXPECT_EQ(drawn.size(), 10u);
 }
 
-// Parts 3.102 step 6 and 3.104 step 12: the end of game comes at 10 rounds
+// The end of game comes at 10 rounds
 // or more, from either handler.
 TEST_F(HandlerStepsTest, TheGameEndsWhenTenOrMoreRoundsWereStarted)
 {
@@ -392,7 +393,7 @@ protected:
     void SetUp() override { }
 };
 
-// Parts 3.106 and 3.201 from a process where no picture is held yet, with
+// The slots' pictures, from a process where no picture is held yet, with
 // pictures whose four quarters have four colours: one green cloth for all
 // twenty canvases, the cards of each deal, every picture stretched over its
 // canvas, and nothing loaded twice.
@@ -453,7 +454,7 @@ TEST_F(SlotPicturesTest, TheSlotsShowTheirPicturesStretchedAndLoadEachOnce)
     EXPECT_EQ(asked, firstGame);
 }
 
-// Parts 3.102 step 9, 3.106 and 3.201: an exception while a card loads stops
+// An exception while a card loads stops
 // the deal at that slot, which keeps its cloth; the slots before it show their
 // cards, the later ones keep their cloth and their old poem numbers, and the
 // round start passes the exception on. The next deal of that poem loads again.
