@@ -175,13 +175,13 @@ void BareWindow::AddControls(QWidget* content, const QImage& cloth)
     AddLabel(content, "時間：", { 156, 454, 38, 21 }, true);
     time = AddField(content, { 203, 455, 60, 20 }, "");
     // As the game's timer between rounds: the same three texts set again.
-    timer_ = new QTimer(this);
-    connect(timer_, &QTimer::timeout, this, [this] {
+    secondTimer = new QTimer(this);
+    connect(secondTimer, &QTimer::timeout, this, [this] {
         time->setText(time->text());
         score->setText(score->text());
         total->setText(total->text());
     });
-    timer_->start(1000);
+    secondTimer->start(1000);
     AddSeparator(content, 436);
     auto* start = Place(new QPushButton(QString::fromUtf8("開始"), content), 458, 13, 69, 22, Mincho(false));
     start->setDefault(true);

@@ -38,11 +38,11 @@ public:
     QLineEdit* total = nullptr;
     QLineEdit* round = nullptr;
     PictureWidget* mark = nullptr;
+    QTimer* secondTimer = nullptr;
 
 private:
     void AddShortcuts();
     void AddControls(QWidget* content, const QImage& cloth);
-    QTimer* timer_ = nullptr;
 };
 
 // Where the build put the card pictures, and one of them by name.

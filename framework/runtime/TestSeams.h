@@ -4,12 +4,10 @@
 // never calls: putting the runtime back between cases, catching reports,
 // breaking a class record on purpose, and reading what the runtime holds.
 #include <cstdint>
-#include <cstring>
 #include <exception>
 #include <functional>
 #include <span>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 // Declarations only, so that the files defining these seams can include this
@@ -28,7 +26,8 @@ void RuntimeResetForTesting();
 void RuntimeSetUnhandledExceptionReporter(std::function<void(std::exception_ptr)> reporter);
 
 // The record registered under the name, open to change, or nullptr. A test
-// that changes a record puts it back before it ends.
+// that changes a record puts it back before it ends, asking for it again for
+// each change, as each request empties what is kept.
 ClassRecord* RuntimeClassRecordForTesting(std::string_view className);
 
 // The classes whose objects the framework itself creates, in the order
@@ -48,12 +47,9 @@ struct EventSlotTestAccess {
     static bool IsBoundTo(
         const EventSlot<Result(Args...)>& slot, const Owner& owner, Result (Owner::*handler)(Args...))
     {
-        using Handler = Result (Owner::*)(Args...);
-        if (!slot.callMethod_ || slot.owner_ != &owner || *slot.methodType_ != typeid(Handler))
-            return false;
-        Handler bound;
-        std::memcpy(&bound, slot.method_, sizeof(Handler));
-        return bound == handler;
+        using BoundMethod = typename EventSlot<Result(Args...)>::template BoundMethod<Owner>;
+        auto* bound = slot.handler_.template target<BoundMethod>();
+        return bound && bound->owner == &owner && bound->method == handler;
     }
 };
 

@@ -63,16 +63,6 @@ QtWindow* FrontmostShownWindowBesides(const Window& window)
     return front;
 }
 
-// Length and three letters: enough to step over nearly every other name at the
-// cost of one comparison, far cheaper than hashing the whole name.
-uint64_t NameFingerprint(std::string_view name)
-{
-    if (name.empty())
-        return 0;
-    return uint64_t(name.size()) | uint64_t(uint8_t(name.front())) << 16
-        | uint64_t(uint8_t(name[name.size() / 2])) << 24 | uint64_t(uint8_t(name.back())) << 32;
-}
-
 // Return, or Enter on the keypad, pressed alone; Escape alone.
 std::optional<WindowKey> ButtonKey(const QKeyEvent& event)
 {
@@ -432,7 +422,7 @@ void Window::_AddControl(const std::string& name, const Ref<Control>& control)
         control->SetName(name);
     if (controls_.empty())
         controls_.reserve(64);
-    controls_.push_back({ name, NameFingerprint(name), control->Index(), control });
+    controls_.push_back({ name, control->Index(), control });
     if (auto* child = dynamic_cast<_PaneChild*>(control.Get()))
         child->_SetWindow(Ref<::Window>(this));
 }
@@ -440,9 +430,8 @@ void Window::_AddControl(const std::string& name, const Ref<Control>& control)
 Ref<Control> Window::_ControlByName(std::string_view name) const
 {
     RequireMainThread();
-    auto fingerprint = NameFingerprint(name);
     for (auto& registered : controls_) {
-        if (registered.nameFingerprint == fingerprint && registered.name == name)
+        if (registered.name == name)
             return registered.control;
     }
     return Nil;
@@ -451,9 +440,8 @@ Ref<Control> Window::_ControlByName(std::string_view name) const
 Ref<Control> Window::_ControlByNameIndex(std::string_view name, int64_t index) const
 {
     RequireMainThread();
-    auto fingerprint = NameFingerprint(name);
     for (auto& registered : controls_) {
-        if (registered.index == index && registered.nameFingerprint == fingerprint && registered.name == name)
+        if (registered.index == index && registered.name == name)
             return registered.control;
     }
     return Nil;

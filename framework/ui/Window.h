@@ -118,11 +118,8 @@ private:
     // The window left the screen for good, by Close() or its close box.
     void NoteClosed();
 
-    // The name's fingerprint is compared first: a window's build looks its
-    // controls up by name some two hundred times.
     struct RegisteredControl {
         std::string name;
-        uint64_t nameFingerprint;
         int64_t index;
         Ref<Control> control;
     };

@@ -8,6 +8,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
+#include "runtime/TestSeams.h"
 
 using namespace std::string_literals;
 using testing::HasSubstr;
@@ -245,6 +246,27 @@ TEST(LayoutRecordApplying, KeptRecordAppliesAlikeEveryTime)
         EXPECT_THAT(gadget->applied, testing::ElementsAre("Caption", "Width"));
         EXPECT_EQ(gadget->caption, "kept");
     }
+}
+
+// A record kept from before an edit of its class applies the class as edited:
+// here a setter swapped and the properties moved to a longer list.
+TEST(LayoutRecordApplying, KeptRecordFollowsAnEditedClassRecord)
+{
+    static const auto record = WriteLayoutRecord({ { "Caption", "first"s } });
+    _SetProperties(*MakeRef<Gadget>(), record);
+    auto original = Gadget::StaticClassInfo().properties;
+    auto& edited = *RuntimeClassRecordForTesting("Test.Gadget");
+    for (auto& property : edited.properties) {
+        if (property.name == "Caption")
+            property.setter = [](Object& o, const PropertyValue&) { Gadget::Self(o).caption = "edited"; };
+    }
+    edited.properties.resize(edited.properties.size() + 64, { "Spare", "b" });
+
+    auto gadget = MakeRef<Gadget>();
+    _SetProperties(*gadget, record);
+    RuntimeClassRecordForTesting("Test.Gadget")->properties = original;
+
+    EXPECT_EQ(gadget->caption, "edited");
 }
 
 }
