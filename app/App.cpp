@@ -1,22 +1,14 @@
 #include "app/App.h"
 
-#include "runtime/ClassRecord.h"
+#include "runtime/SubclassRecord.h"
 
 const ClassRecord& App::StaticClassInfo()
 {
     return RuntimeClassRecord("App", [] {
-        auto& application = Application::StaticClassInfo();
-        ClassRecord record;
-        record.parent = &application;
-        record.classTable = application.classTable;
-        record.classTable.push_back("App.Constructor");
-        record.methods = application.methods;
-        record.methods.push_back({ "Constructor", {}, "", {} });
-        // The events of Application, none handled.
-        for (auto& event : application.events)
-            record.eventTable.push_back({ event.name, {} });
-        record.events = application.events;
-        record.properties = application.properties;
+        // The events of Application stay unhandled.
+        auto record = SubclassRecord(Application::StaticClassInfo(), { { "Constructor" } });
+        // The class table names the constructor with its class; its method record does not.
+        record.classTable.back() = "App.Constructor";
         return record;
     });
 }

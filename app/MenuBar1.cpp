@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "runtime/ClassRecord.h"
 #include "runtime/NewObject.h"
+#include "runtime/SubclassRecord.h"
 
 Ref<MenuBar1Class> MenuBar1Class::_implicitInstance;
 
@@ -95,27 +95,16 @@ void MenuBar1Class::Untitled3()
 const ClassRecord& MenuBar1Class::StaticClassInfo()
 {
     return RuntimeClassRecord("MenuBar1.MenuBar1", [] {
-        auto& menuBar = MenuBar::StaticClassInfo();
-        ClassRecord record;
-        record.parent = &menuBar;
-        record.classTable = menuBar.classTable;
+        auto record = SubclassRecord(MenuBar::StaticClassInfo(),
+            { { "Untitled0" }, { "Untitled1" }, { "Untitled2" }, { "Untitled3" } });
         // The bar's own constructor takes the place of the parameterless one, the first listed.
         if (auto first = std::find(record.classTable.begin(), record.classTable.end(), "Constructor");
             first != record.classTable.end())
             *first = "MenuBar1.Constructor";
-        record.methods = menuBar.methods;
         for (auto& method : record.methods) {
             if (method.name == "Constructor" && method.parameterTypes.empty())
                 method.name = "MenuBar1.Constructor";
         }
-        for (auto* builder : { "Untitled0", "Untitled1", "Untitled2", "Untitled3" }) {
-            record.classTable.push_back(builder);
-            record.methods.push_back({ builder, {}, "", {} });
-        }
-        record.events = menuBar.events;
-        for (auto& event : menuBar.events)
-            record.eventTable.push_back({ event.name, {} });
-        record.properties = menuBar.properties;
         return record;
     });
 }

@@ -2,19 +2,13 @@
 
 #include "app/MessageWindowRecords.h"
 #include "layout/LayoutRecord.h"
-#include "runtime/ClassRecord.h"
 #include "runtime/NewObject.h"
-#include "window/WindowClassTable.h"
+#include "runtime/SubclassRecord.h"
+#include "ui/SharedWindow.h"
 
 Ref<MessageWindowClass> MessageWindow()
 {
-    auto window = _GetImplicitWindow("MessageWindow.MessageWindow");
-    if (!window) {
-        auto created = RuntimeNewObject<MessageWindowClass>();
-        created->Constructor();
-        window = created;
-    }
-    return Cast<MessageWindowClass>(window);
+    return SharedWindow<MessageWindowClass>();
 }
 
 void MessageWindowClass::Layout()
@@ -60,7 +54,7 @@ void MessageWindowClass::OKButton_Action(Ref<PushButton>)
 const ClassRecord& MessageWindowClass::StaticClassInfo()
 {
     return RuntimeClassRecord("MessageWindow.MessageWindow", [] {
-        auto record = WindowSubclassRecord({
+        auto record = SubclassRecord(Window::StaticClassInfo(), {
             { "MessageWindow.Layout" },
             { "MessageWindow.CreateControls" },
             { "MessageWindow._CreateControls0", {}, "", { { "Hidden", "" } } },
@@ -68,8 +62,8 @@ const ClassRecord& MessageWindowClass::StaticClassInfo()
             { "OKButton", {}, "PushButton" },
             { "OKButton_Action", { "PushButton" } },
         });
-        SetWindowEventHandler<MessageWindowClass>(record, "Layout", &MessageWindowClass::Layout);
-        SetWindowEventHandler<MessageWindowClass>(record, "CreateControls", &MessageWindowClass::CreateControls);
+        SetEventHandler<MessageWindowClass>(record, "Layout", &MessageWindowClass::Layout);
+        SetEventHandler<MessageWindowClass>(record, "CreateControls", &MessageWindowClass::CreateControls);
         return record;
     });
 }

@@ -4,9 +4,11 @@
 #include "app/FileTypes.h"
 #include "app/MenuBar1.h"
 #include "app/StaticInitializers.h"
+#include "plugin/PluginEntrypoints.h"
 #include "runtime/Exceptions.h"
 #include "runtime/NewObject.h"
 #include "runtime/Runtime.h"
+#include "ui/FrameworkStartup.h"
 #include "window/KarutaWindow.h"
 
 namespace Startup {

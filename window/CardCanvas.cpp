@@ -1,10 +1,7 @@
 #include "window/CardCanvas.h"
 
-#include "layout/LayoutRecord.h"
-#include "runtime/NewObject.h"
-#include "window/KarutaWindow.h"
-#include "window/KarutaWindowRecords.h"
 #include "window/SlotCanvasRecord.h"
+#include "window/SlotCanvasSetUp.h"
 
 void CardCanvas::Constructor(int64_t index)
 {
@@ -15,13 +12,10 @@ void CardCanvas::Constructor(int64_t index)
 void CardCanvas::Constructor()
 {
     // Control 1 of the main window is CardCanvas(1), the array's template.
-    _SetProperties(*this, KarutaWindowRecords::Control(1).bytes);
-    auto window = Cast<KarutaWindowClass>(Ref<::Window>(Window()));
-    Open.Bind(*window, &KarutaWindowClass::CardCanvas_Open);
-    Paint.Bind(*window, &KarutaWindowClass::CardCanvas_Paint);
-    SetIndex(0);
-    window->_AddControl("CardCanvas", Ref<Control>(this));
-    RectControl::Constructor();
+    SetUpAsFirstMember(*this, 1, [](Canvas& me, KarutaWindowClass& window) {
+        me.Open.Bind(window, &KarutaWindowClass::CardCanvas_Open);
+        me.Paint.Bind(window, &KarutaWindowClass::CardCanvas_Paint);
+    });
 }
 
 const ClassRecord& CardCanvas::StaticClassInfo()

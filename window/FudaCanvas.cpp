@@ -1,10 +1,7 @@
 #include "window/FudaCanvas.h"
 
-#include "layout/LayoutRecord.h"
-#include "runtime/NewObject.h"
-#include "window/KarutaWindow.h"
-#include "window/KarutaWindowRecords.h"
 #include "window/SlotCanvasRecord.h"
+#include "window/SlotCanvasSetUp.h"
 
 void FudaCanvas::Constructor(int64_t index)
 {
@@ -15,14 +12,11 @@ void FudaCanvas::Constructor(int64_t index)
 void FudaCanvas::Constructor()
 {
     // Control 2 of the main window is FudaCanvas(1), the array's template.
-    _SetProperties(*this, KarutaWindowRecords::Control(2).bytes);
-    auto window = Cast<KarutaWindowClass>(Ref<::Window>(Window()));
-    MouseDown.Bind(*window, &KarutaWindowClass::FudaCanvas_MouseDown);
-    Open.Bind(*window, &KarutaWindowClass::FudaCanvas_Open);
-    Paint.Bind(*window, &KarutaWindowClass::FudaCanvas_Paint);
-    SetIndex(0);
-    window->_AddControl("FudaCanvas", Ref<Control>(this));
-    RectControl::Constructor();
+    SetUpAsFirstMember(*this, 2, [](Canvas& me, KarutaWindowClass& window) {
+        me.MouseDown.Bind(window, &KarutaWindowClass::FudaCanvas_MouseDown);
+        me.Open.Bind(window, &KarutaWindowClass::FudaCanvas_Open);
+        me.Paint.Bind(window, &KarutaWindowClass::FudaCanvas_Paint);
+    });
 }
 
 const ClassRecord& FudaCanvas::StaticClassInfo()

@@ -4,20 +4,14 @@
 
 #include "app/MenuBar1.h"
 #include "layout/LayoutRecord.h"
-#include "runtime/ClassRecord.h"
 #include "runtime/NewObject.h"
+#include "runtime/SubclassRecord.h"
+#include "ui/SharedWindow.h"
 #include "window/KarutaWindowRecords.h"
-#include "window/WindowClassTable.h"
 
 Ref<KarutaWindowClass> KarutaWindow()
 {
-    auto window = _GetImplicitWindow("KarutaWindow.KarutaWindow");
-    if (!window) {
-        auto created = RuntimeNewObject<KarutaWindowClass>();
-        created->Constructor();
-        window = created;
-    }
-    return Cast<KarutaWindowClass>(window);
+    return SharedWindow<KarutaWindowClass>();
 }
 
 void KarutaWindowClass::__Init(Object& object)
@@ -56,28 +50,18 @@ void KarutaWindowClass::Layout()
 
 namespace {
 
+#define KARUTA_ARRAY_ACCESSOR_OPERATION(Name, Kind, Declared) { #Name, { "Integer" }, #Declared },
+#define KARUTA_ACCESSOR_OPERATION(Name, Kind, Declared) { #Name, {}, #Declared },
+#define KARUTA_MENU_ITEM_ACCESSOR_OPERATION(Name, Declared) { #Name, {}, #Declared },
+
 std::vector<MethodRecord> OwnOperations()
 {
-    std::vector<MethodRecord> operations = {
+    return {
         { "KarutaWindow.Layout" },
         { "KarutaWindow.CreateControls" },
         { "KarutaWindow._CreateControls0", {}, "", { { "Hidden", "" } } },
         { "KarutaWindow._CreateControls1", {}, "", { { "Hidden", "" } } },
-        { "CardCanvas", { "Integer" }, "Canvas" },
-        { "FudaCanvas", { "Integer" }, "Canvas" },
-    };
-    const std::pair<const char*, const char*> singleControls[] = { { "StaticText1", "Label" },
-        { "StaticText2", "Label" }, { "StaticText3", "Label" }, { "ScoreFiled", "TextField" },
-        { "StaticText4", "Label" }, { "TotalScoreField", "TextField" }, { "StaticText5", "Label" },
-        { "TimeField", "TextField" }, { "MyTimer", "Timer" }, { "Separator1", "Separator" },
-        { "StartButton", "PushButton" }, { "OdaiField", "TextArea" }, { "ListBox1", "Listbox" },
-        { "ListBox2", "Listbox" }, { "ListBox3", "Listbox" }, { "ListBox4", "Listbox" }, { "StaticText6", "Label" },
-        { "KaisuField", "TextField" }, { "StaticText7", "Label" }, { "StaticText8", "Label" },
-        { "HighScoreField", "TextField" }, { "ShogoText", "Label" }, { "Separator2", "Separator" },
-        { "MyField", "TextArea" }, { "MyCanvas", "Canvas" } };
-    for (auto [name, type] : singleControls)
-        operations.push_back({ name, {}, type });
-    const std::vector<MethodRecord> handlers = {
+        KARUTA_WINDOW_CONTROLS(KARUTA_ARRAY_ACCESSOR_OPERATION, KARUTA_ACCESSOR_OPERATION)
         { "CardCanvas_Open", { "Canvas" } },
         { "CardCanvas_Paint", { "Canvas", "Graphics", "Rect()" } },
         { "FudaCanvas_MouseDown", { "Canvas", "Integer", "Integer" }, "Boolean" },
@@ -89,18 +73,15 @@ std::vector<MethodRecord> OwnOperations()
         { "StartButton_Action", { "PushButton" } },
         { "KaisuField_Open", { "TextField" } },
         { "HighScoreField_Open", { "TextField" } },
+        KARUTA_WINDOW_MENU_ITEMS(KARUTA_MENU_ITEM_ACCESSOR_OPERATION)
+        { "Event_Open" },
+        { "Fuda", { "Integer" } },
     };
-    operations.insert(operations.end(), handlers.begin(), handlers.end());
-    for (auto* name : { "UntitledMenu2", "EditMenu", "UntitledMenu3", "EditClear", "EditPaste", "EditCopy",
-             "EditCut", "UntitledMenu0", "EditUndo", "FileMenu", "UntitledMenu4" })
-        operations.push_back({ name, {}, "MenuItem" });
-    operations.push_back({ "FileQuit", {}, "QuitMenuItem" });
-    operations.push_back({ "UntitledMenu1", {}, "MenuItem" });
-    operations.push_back({ "UntitledMenu5", {}, "MenuItem" });
-    operations.push_back({ "Event_Open" });
-    operations.push_back({ "Fuda", { "Integer" } });
-    return operations;
 }
+
+#undef KARUTA_MENU_ITEM_ACCESSOR_OPERATION
+#undef KARUTA_ACCESSOR_OPERATION
+#undef KARUTA_ARRAY_ACCESSOR_OPERATION
 
 // The fields are registered with their place in the object.
 #pragma GCC diagnostic push
@@ -144,13 +125,13 @@ std::vector<FieldRecord> Fields()
 const ClassRecord& KarutaWindowClass::StaticClassInfo()
 {
     return RuntimeClassRecord("KarutaWindow.KarutaWindow", [] {
-        auto record = WindowSubclassRecord(OwnOperations());
+        auto record = SubclassRecord(Window::StaticClassInfo(), OwnOperations());
         record.fields = Fields();
         record.initializer = &KarutaWindowClass::__Init;
         record.finalizer = &KarutaWindowClass::__Exit;
-        SetWindowEventHandler<KarutaWindowClass>(record, "CreateControls", &KarutaWindowClass::CreateControls);
-        SetWindowEventHandler<KarutaWindowClass>(record, "Layout", &KarutaWindowClass::Layout);
-        SetWindowEventHandler<KarutaWindowClass>(record, "Open", &KarutaWindowClass::Event_Open);
+        SetEventHandler<KarutaWindowClass>(record, "CreateControls", &KarutaWindowClass::CreateControls);
+        SetEventHandler<KarutaWindowClass>(record, "Layout", &KarutaWindowClass::Layout);
+        SetEventHandler<KarutaWindowClass>(record, "Open", &KarutaWindowClass::Event_Open);
         return record;
     });
 }

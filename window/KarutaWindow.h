@@ -17,6 +17,7 @@
 #include "ui/TextField.h"
 #include "ui/Timer.h"
 #include "ui/Window.h"
+#include "window/KarutaWindowControlList.h"
 
 // The game's main window: it owns the controls and holds the whole game
 // state; its methods are the game's handlers.
@@ -35,34 +36,13 @@ public:
     void _CreateControls1();
     void Event_Open();
 
-    // Controls, found again by name at every call.
-    Ref<Canvas> CardCanvas(int64_t index);
-    Ref<Canvas> FudaCanvas(int64_t index);
-    Ref<::Label> StaticText1();
-    Ref<::Label> StaticText2();
-    Ref<::Label> StaticText3();
-    Ref<::TextField> ScoreFiled();
-    Ref<::Label> StaticText4();
-    Ref<::TextField> TotalScoreField();
-    Ref<::Label> StaticText5();
-    Ref<::TextField> TimeField();
-    Ref<::Timer> MyTimer();
-    Ref<::Separator> Separator1();
-    Ref<PushButton> StartButton();
-    Ref<TextArea> OdaiField();
-    Ref<Listbox> ListBox1();
-    Ref<Listbox> ListBox2();
-    Ref<Listbox> ListBox3();
-    Ref<Listbox> ListBox4();
-    Ref<::Label> StaticText6();
-    Ref<::TextField> KaisuField();
-    Ref<::Label> StaticText7();
-    Ref<::Label> StaticText8();
-    Ref<::TextField> HighScoreField();
-    Ref<::Label> ShogoText();
-    Ref<::Separator> Separator2();
-    Ref<TextArea> MyField();
-    Ref<Canvas> MyCanvas();
+    // Controls, found again by name at every call: CardCanvas(index),
+    // FudaCanvas(index), then StaticText1() to MyCanvas(), as the list names them.
+#define KARUTA_DECLARE_ARRAY_ACCESSOR(Name, Kind, Declared) Ref<::Declared> Name(int64_t index);
+#define KARUTA_DECLARE_ACCESSOR(Name, Kind, Declared) Ref<::Declared> Name();
+    KARUTA_WINDOW_CONTROLS(KARUTA_DECLARE_ARRAY_ACCESSOR, KARUTA_DECLARE_ACCESSOR)
+#undef KARUTA_DECLARE_ACCESSOR
+#undef KARUTA_DECLARE_ARRAY_ACCESSOR
 
     // Control event handlers.
     void CardCanvas_Open(Ref<Canvas> me);
@@ -78,20 +58,9 @@ public:
     void HighScoreField_Open(Ref<::TextField> me);
 
     // Menu items, found by name in the window's menu bar.
-    Ref<MenuItem> UntitledMenu2();
-    Ref<MenuItem> EditMenu();
-    Ref<MenuItem> UntitledMenu3();
-    Ref<MenuItem> EditClear();
-    Ref<MenuItem> EditPaste();
-    Ref<MenuItem> EditCopy();
-    Ref<MenuItem> EditCut();
-    Ref<MenuItem> UntitledMenu0();
-    Ref<MenuItem> EditUndo();
-    Ref<MenuItem> FileMenu();
-    Ref<MenuItem> UntitledMenu4();
-    Ref<QuitMenuItem> FileQuit();
-    Ref<MenuItem> UntitledMenu1();
-    Ref<MenuItem> UntitledMenu5();
+#define KARUTA_DECLARE_MENU_ITEM_ACCESSOR(Name, Declared) Ref<::Declared> Name();
+    KARUTA_WINDOW_MENU_ITEMS(KARUTA_DECLARE_MENU_ITEM_ACCESSOR)
+#undef KARUTA_DECLARE_MENU_ITEM_ACCESSOR
 
     // Shows poem FudaNum(n)'s card in slot n.
     void Fuda(int64_t n);

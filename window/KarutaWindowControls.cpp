@@ -12,51 +12,21 @@ namespace {
 
 using Record = KarutaWindowRecords::ControlRecord;
 
-enum class ControlKind { Frame, Card, Timer, Label, TextField, TextArea, Separator, Listbox, PushButton, Canvas };
-
-ControlKind KindOf(std::string_view name)
+template <class Declared>
+Ref<Declared> FindAgain(KarutaWindowClass& window, const Record& record)
 {
-    static const std::pair<std::string_view, ControlKind> kinds[] = {
-        { "CardCanvas", ControlKind::Frame }, { "FudaCanvas", ControlKind::Card },
-        { "MyTimer", ControlKind::Timer }, { "StaticText1", ControlKind::Label },
-        { "StaticText2", ControlKind::Label }, { "StaticText3", ControlKind::Label },
-        { "StaticText4", ControlKind::Label }, { "StaticText5", ControlKind::Label },
-        { "StaticText6", ControlKind::Label }, { "StaticText7", ControlKind::Label },
-        { "StaticText8", ControlKind::Label }, { "ShogoText", ControlKind::Label },
-        { "ScoreFiled", ControlKind::TextField }, { "TotalScoreField", ControlKind::TextField },
-        { "TimeField", ControlKind::TextField }, { "KaisuField", ControlKind::TextField },
-        { "HighScoreField", ControlKind::TextField }, { "OdaiField", ControlKind::TextArea },
-        { "MyField", ControlKind::TextArea }, { "Separator1", ControlKind::Separator },
-        { "Separator2", ControlKind::Separator }, { "ListBox1", ControlKind::Listbox },
-        { "ListBox2", ControlKind::Listbox }, { "ListBox3", ControlKind::Listbox },
-        { "ListBox4", ControlKind::Listbox }, { "StartButton", ControlKind::PushButton },
-        { "MyCanvas", ControlKind::Canvas },
-    };
-    for (auto& [controlName, kind] : kinds) {
-        if (controlName == name)
-            return kind;
-    }
-    throw FunctionNotFoundException("no control named " + std::string(name));
+    return Cast<Declared>(record.index == Control::kNoIndex ? window._ControlByName(record.name)
+                                                            : window._ControlByNameIndex(record.name, record.index));
 }
 
 // Steps 3 to 5 for a constructed control: register, find again, apply the record.
 template <class Declared>
 Ref<Declared> RegisterAndLayOut(KarutaWindowClass& window, const Record& record, const Ref<Control>& control)
 {
-    std::string name(record.name);
-    window._AddControl(name, control);
-    auto found = record.index == Control::kNoIndex ? window._ControlByName(name)
-                                                   : window._ControlByNameIndex(name, record.index);
-    auto declared = Cast<Declared>(found);
+    window._AddControl(std::string(record.name), control);
+    auto declared = FindAgain<Declared>(window, record);
     _SetProperties(*declared, record.bytes);
     return declared;
-}
-
-template <class Declared>
-Ref<Declared> FindAgain(KarutaWindowClass& window, const Record& record)
-{
-    return Cast<Declared>(record.index == Control::kNoIndex ? window._ControlByName(record.name)
-                                                            : window._ControlByNameIndex(record.name, record.index));
 }
 
 template <class SlotCanvas>
@@ -113,7 +83,7 @@ void KarutaWindowClass::_CreateControls1()
 void KarutaWindowClass::CreateControlNumber(int number)
 {
     auto& record = KarutaWindowRecords::Control(number);
-    switch (KindOf(record.name)) {
+    switch (record.kind) {
     case ControlKind::Frame:
         CreateSlotCanvas<::CardCanvas>(*this, record);
         FindAgain<Canvas>(*this, record)->Open.Bind(*this, &KarutaWindowClass::CardCanvas_Open);

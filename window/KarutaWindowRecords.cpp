@@ -32,9 +32,20 @@ struct Place {
     int64_t left = 0, top = 0, width = 0, height = 0, tabIndex = 0;
 };
 
-struct ControlRow {
+// A control of the list: its name and kind, written once there.
+struct ControlId {
     std::string_view name;
-    const RecordTemplate& kind;
+    ControlKind kind;
+};
+
+namespace Controls {
+#define KARUTA_CONTROL_ID(Name, Kind, Declared) constexpr ControlId Name { #Name, ControlKind::Kind };
+KARUTA_WINDOW_CONTROLS(KARUTA_CONTROL_ID, KARUTA_CONTROL_ID)
+#undef KARUTA_CONTROL_ID
+}
+
+struct ControlRow {
+    ControlId control;
     int64_t index;
     Place place;
     Values values; // beyond the template
@@ -203,6 +214,31 @@ const RecordTemplate kSeparator {
 
 const RecordTemplate kTimer { { "Mode", "Period" }, { &kTimerValues } };
 
+const RecordTemplate& TemplateOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Frame:
+    case ControlKind::Card:
+    case ControlKind::Canvas:
+        return kCanvas;
+    case ControlKind::Timer:
+        return kTimer;
+    case ControlKind::Label:
+        return kLabel;
+    case ControlKind::TextField:
+        return kTextField;
+    case ControlKind::TextArea:
+        return kTextArea;
+    case ControlKind::Separator:
+        return kSeparator;
+    case ControlKind::Listbox:
+        return kListbox;
+    case ControlKind::PushButton:
+        return kPushButton;
+    }
+    throw std::logic_error("no record template for this kind of control");
+}
+
 Values Parent(std::string_view frame)
 {
     return { { "InitialParent", std::string(frame) } };
@@ -230,53 +266,53 @@ std::vector<ControlRow> ControlTable()
 {
     std::vector<ControlRow> rows;
     rows.reserve(kControlCount);
-    rows.push_back({ "CardCanvas", kCanvas, 1, { 132, 67, 90, 170, 0 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 1, { 142, 75, 70, 160, 0 }, Parent("CardCanvas$1") });
-    rows.push_back({ "CardCanvas", kCanvas, 0, { 21, 69, 90, 170, 1 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 0, { 31, 75, 70, 160, 0 }, Parent("CardCanvas$0") });
-    rows.push_back({ "StaticText1", kLabel, kNoIndex, { 108, 11, 30, 21, 2 }, LabelText("お題", "MS 明朝", false) });
-    rows.push_back({ "StaticText2", kLabel, kNoIndex, { 17, 43, 30, 21, 3 }, LabelText("お札", "MS 明朝", false) });
-    rows.push_back({ "StaticText3", kLabel, kNoIndex, { 9, 453, 38, 21, 4 }, LabelText("得点:", "MS 明朝", true) });
-    rows.push_back({ "ScoreFiled", kTextField, kNoIndex, { 55, 454, 60, 20, 5 }, {} });
-    rows.push_back({ "StaticText4", kLabel, kNoIndex, { 9, 484, 50, 16, 6 }, LabelText("総得点:", "MS 明朝", true) });
-    rows.push_back({ "TotalScoreField", kTextField, kNoIndex, { 55, 482, 60, 20, 7 }, {} });
-    rows.push_back({ "StaticText5", kLabel, kNoIndex, { 156, 454, 38, 21, 8 }, LabelText("時間：", "MS 明朝", true) });
-    rows.push_back({ "TimeField", kTextField, kNoIndex, { 203, 455, 60, 20, 9 }, {} });
-    rows.push_back({ "MyTimer", kTimer, kNoIndex, {}, {} });
-    rows.push_back({ "Separator1", kSeparator, kNoIndex, { 0, 436, 630, 4, 11 }, {} });
-    rows.push_back({ "StartButton", kPushButton, kNoIndex, { 458, 13, 69, 22, 12 },
+    rows.push_back({ Controls::CardCanvas, 1, { 132, 67, 90, 170, 0 }, {} });
+    rows.push_back({ Controls::FudaCanvas, 1, { 142, 75, 70, 160, 0 }, Parent("CardCanvas$1") });
+    rows.push_back({ Controls::CardCanvas, 0, { 21, 69, 90, 170, 1 }, {} });
+    rows.push_back({ Controls::FudaCanvas, 0, { 31, 75, 70, 160, 0 }, Parent("CardCanvas$0") });
+    rows.push_back({ Controls::StaticText1, kNoIndex, { 108, 11, 30, 21, 2 }, LabelText("お題", "MS 明朝", false) });
+    rows.push_back({ Controls::StaticText2, kNoIndex, { 17, 43, 30, 21, 3 }, LabelText("お札", "MS 明朝", false) });
+    rows.push_back({ Controls::StaticText3, kNoIndex, { 9, 453, 38, 21, 4 }, LabelText("得点:", "MS 明朝", true) });
+    rows.push_back({ Controls::ScoreFiled, kNoIndex, { 55, 454, 60, 20, 5 }, {} });
+    rows.push_back({ Controls::StaticText4, kNoIndex, { 9, 484, 50, 16, 6 }, LabelText("総得点:", "MS 明朝", true) });
+    rows.push_back({ Controls::TotalScoreField, kNoIndex, { 55, 482, 60, 20, 7 }, {} });
+    rows.push_back({ Controls::StaticText5, kNoIndex, { 156, 454, 38, 21, 8 }, LabelText("時間：", "MS 明朝", true) });
+    rows.push_back({ Controls::TimeField, kNoIndex, { 203, 455, 60, 20, 9 }, {} });
+    rows.push_back({ Controls::MyTimer, kNoIndex, {}, {} });
+    rows.push_back({ Controls::Separator1, kNoIndex, { 0, 436, 630, 4, 11 }, {} });
+    rows.push_back({ Controls::StartButton, kNoIndex, { 458, 13, 69, 22, 12 },
         { { "LockTop", true }, { "Caption", "開始"s }, { "Default", true }, { "Cancel", false },
             { "ButtonStyle", 0 }, { "TextFont", "魚石行書"s } } });
-    rows.push_back({ "OdaiField", kTextArea, kNoIndex, { 145, 4, 280, 41, 13 }, TextAreaLook(false, false, true, "MS明朝") });
-    rows.push_back({ "ListBox1", kListbox, kNoIndex, { 9, 511, 234, 45, 14 }, ListRows(1, false, false) });
-    rows.push_back({ "ListBox2", kListbox, kNoIndex, { 796, 484, 170, 45, 15 }, ListRows(2, true, true) });
-    rows.push_back({ "ListBox3", kListbox, kNoIndex, { 9, 561, 234, 45, 16 }, ListRows(3, true, true) });
-    rows.push_back({ "ListBox4", kListbox, kNoIndex, { 796, 535, 170, 45, 17 }, ListRows(4, true, true) });
-    rows.push_back({ "StaticText6", kLabel, kNoIndex, { 275, 453, 38, 21, 18 }, LabelText("回数：", "MS 明朝", true) });
-    rows.push_back({ "KaisuField", kTextField, kNoIndex, { 325, 454, 60, 20, 19 }, {} });
-    rows.push_back({ "StaticText7", kLabel, kNoIndex, { 275, 482, 38, 21, 20 }, LabelText("称号：", "MS 明朝", true) });
-    rows.push_back({ "StaticText8", kLabel, kNoIndex, { 141, 486, 58, 16, 21 }, LabelText("最高得点:", "MS 明朝", true) });
-    rows.push_back({ "HighScoreField", kTextField, kNoIndex, { 203, 482, 60, 20, 22 }, {} });
-    rows.push_back({ "ShogoText", kLabel, kNoIndex, { 316, 483, 91, 20, 23 }, LabelText("", "平成明朝", false) });
-    rows.push_back({ "Separator2", kSeparator, kNoIndex, { 0, 249, 630, 4, 24 }, {} });
-    rows.push_back({ "CardCanvas", kCanvas, 2, { 241, 70, 90, 170, 25 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 2, { 251, 76, 70, 160, 0 }, Parent("CardCanvas$2") });
-    rows.push_back({ "CardCanvas", kCanvas, 3, { 355, 70, 90, 170, 26 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 3, { 365, 76, 70, 160, 0 }, Parent("CardCanvas$3") });
-    rows.push_back({ "CardCanvas", kCanvas, 4, { 462, 70, 90, 170, 27 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 4, { 472, 76, 70, 160, 0 }, Parent("CardCanvas$4") });
-    rows.push_back({ "CardCanvas", kCanvas, 5, { 21, 258, 90, 170, 28 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 5, { 31, 264, 70, 160, 0 }, Parent("CardCanvas$5") });
-    rows.push_back({ "CardCanvas", kCanvas, 6, { 132, 258, 90, 170, 29 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 6, { 142, 264, 70, 160, 0 }, Parent("CardCanvas$6") });
-    rows.push_back({ "CardCanvas", kCanvas, 7, { 241, 258, 90, 170, 30 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 7, { 251, 264, 70, 160, 0 }, Parent("CardCanvas$7") });
-    rows.push_back({ "CardCanvas", kCanvas, 8, { 355, 259, 90, 170, 31 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 8, { 365, 265, 70, 160, 0 }, Parent("CardCanvas$8") });
-    rows.push_back({ "CardCanvas", kCanvas, 9, { 462, 259, 90, 170, 32 }, {} });
-    rows.push_back({ "FudaCanvas", kCanvas, 9, { 472, 265, 70, 160, 0 }, Parent("CardCanvas$9") });
-    rows.push_back({ "MyField", kTextArea, kNoIndex, { 355, 511, 205, 30, 33 }, TextAreaLook(true, true, false, "System") });
-    rows.push_back({ "MyCanvas", kCanvas, kNoIndex, { 419, 452, 50, 50, 34 }, {} });
+    rows.push_back({ Controls::OdaiField, kNoIndex, { 145, 4, 280, 41, 13 }, TextAreaLook(false, false, true, "MS明朝") });
+    rows.push_back({ Controls::ListBox1, kNoIndex, { 9, 511, 234, 45, 14 }, ListRows(1, false, false) });
+    rows.push_back({ Controls::ListBox2, kNoIndex, { 796, 484, 170, 45, 15 }, ListRows(2, true, true) });
+    rows.push_back({ Controls::ListBox3, kNoIndex, { 9, 561, 234, 45, 16 }, ListRows(3, true, true) });
+    rows.push_back({ Controls::ListBox4, kNoIndex, { 796, 535, 170, 45, 17 }, ListRows(4, true, true) });
+    rows.push_back({ Controls::StaticText6, kNoIndex, { 275, 453, 38, 21, 18 }, LabelText("回数：", "MS 明朝", true) });
+    rows.push_back({ Controls::KaisuField, kNoIndex, { 325, 454, 60, 20, 19 }, {} });
+    rows.push_back({ Controls::StaticText7, kNoIndex, { 275, 482, 38, 21, 20 }, LabelText("称号：", "MS 明朝", true) });
+    rows.push_back({ Controls::StaticText8, kNoIndex, { 141, 486, 58, 16, 21 }, LabelText("最高得点:", "MS 明朝", true) });
+    rows.push_back({ Controls::HighScoreField, kNoIndex, { 203, 482, 60, 20, 22 }, {} });
+    rows.push_back({ Controls::ShogoText, kNoIndex, { 316, 483, 91, 20, 23 }, LabelText("", "平成明朝", false) });
+    rows.push_back({ Controls::Separator2, kNoIndex, { 0, 249, 630, 4, 24 }, {} });
+    rows.push_back({ Controls::CardCanvas, 2, { 241, 70, 90, 170, 25 }, {} });
+    rows.push_back({ Controls::FudaCanvas, 2, { 251, 76, 70, 160, 0 }, Parent("CardCanvas$2") });
+    rows.push_back({ Controls::CardCanvas, 3, { 355, 70, 90, 170, 26 }, {} });
+    rows.push_back({ Controls::FudaCanvas, 3, { 365, 76, 70, 160, 0 }, Parent("CardCanvas$3") });
+    rows.push_back({ Controls::CardCanvas, 4, { 462, 70, 90, 170, 27 }, {} });
+    rows.push_back({ Controls::FudaCanvas, 4, { 472, 76, 70, 160, 0 }, Parent("CardCanvas$4") });
+    rows.push_back({ Controls::CardCanvas, 5, { 21, 258, 90, 170, 28 }, {} });
+    rows.push_back({ Controls::FudaCanvas, 5, { 31, 264, 70, 160, 0 }, Parent("CardCanvas$5") });
+    rows.push_back({ Controls::CardCanvas, 6, { 132, 258, 90, 170, 29 }, {} });
+    rows.push_back({ Controls::FudaCanvas, 6, { 142, 264, 70, 160, 0 }, Parent("CardCanvas$6") });
+    rows.push_back({ Controls::CardCanvas, 7, { 241, 258, 90, 170, 30 }, {} });
+    rows.push_back({ Controls::FudaCanvas, 7, { 251, 264, 70, 160, 0 }, Parent("CardCanvas$7") });
+    rows.push_back({ Controls::CardCanvas, 8, { 355, 259, 90, 170, 31 }, {} });
+    rows.push_back({ Controls::FudaCanvas, 8, { 365, 265, 70, 160, 0 }, Parent("CardCanvas$8") });
+    rows.push_back({ Controls::CardCanvas, 9, { 462, 259, 90, 170, 32 }, {} });
+    rows.push_back({ Controls::FudaCanvas, 9, { 472, 265, 70, 160, 0 }, Parent("CardCanvas$9") });
+    rows.push_back({ Controls::MyField, kNoIndex, { 355, 511, 205, 30, 33 }, TextAreaLook(true, true, false, "System") });
+    rows.push_back({ Controls::MyCanvas, kNoIndex, { 419, 452, 50, 50, 34 }, {} });
     return rows;
 }
 
@@ -299,8 +335,10 @@ const LayoutEntry* FindValue(const RecordTemplate& kind, const Values& own, std:
 
 std::string Encode(const ControlRow& row)
 {
+    std::string_view name = row.control.name;
+    const RecordTemplate& kind = TemplateOf(row.control.kind);
     Values own {
-        { "Name", std::string(row.name) },
+        { "Name", std::string(name) },
         { "Index", row.index },
         { "Left", row.place.left },
         { "Top", row.place.top },
@@ -310,15 +348,15 @@ std::string Encode(const ControlRow& row)
     };
     own.insert(own.end(), row.values.begin(), row.values.end());
     for (auto& value : row.values) {
-        if (std::ranges::find(row.kind.keys, std::string_view(value.key)) == row.kind.keys.end())
-            throw std::logic_error("layout of " + std::string(row.name) + " gives a value for no key: " + value.key);
+        if (std::ranges::find(kind.keys, std::string_view(value.key)) == kind.keys.end())
+            throw std::logic_error("layout of " + std::string(name) + " gives a value for no key: " + value.key);
     }
 
     Values entries;
-    for (auto key : row.kind.keys) {
-        auto* entry = FindValue(row.kind, own, key);
+    for (auto key : kind.keys) {
+        auto* entry = FindValue(kind, own, key);
         if (!entry)
-            throw std::logic_error("layout of " + std::string(row.name) + " has no value for " + std::string(key));
+            throw std::logic_error("layout of " + std::string(name) + " has no value for " + std::string(key));
         entries.push_back(*entry);
     }
     return WriteLayoutRecord(entries);
@@ -332,7 +370,7 @@ struct EncodedRecords {
         for (auto& row : rows)
             bytes.push_back(Encode(row));
         for (std::size_t i = 0; i < rows.size(); ++i)
-            controls.push_back({ rows[i].name, rows[i].index, bytes[i] });
+            controls.push_back({ rows[i].control.name, rows[i].control.kind, rows[i].index, bytes[i] });
     }
 
     std::vector<std::string> bytes;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "graphics/Color.h"
+#include "runtime/Color.h"
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
 

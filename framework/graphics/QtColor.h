@@ -4,7 +4,7 @@
 // as transparency (0 = opaque); Qt counts it as opacity.
 #include <QColor>
 
-#include "graphics/Color.h"
+#include "runtime/Color.h"
 
 inline QColor ToQColor(Color color)
 {

@@ -1,12 +1,11 @@
 #include "plugin/PluginEntrypoints.h"
 
 #include "plugin/Separator.h"
+#include "runtime/Runtime.h"
 
 namespace {
 
-using ClassInfoEntry = const ClassRecord& (*)();
-
-constexpr ClassInfoEntry kPluginClasses[] = { &Separator::StaticClassInfo };
+constexpr ClassRecordBuilder kPluginClasses[] = { &Separator::StaticClassInfo };
 
 bool& Bound()
 {
@@ -21,15 +20,16 @@ void InitPluginEntrypoints()
     Bound() = true;
 }
 
-bool PluginEntrypointsBound()
-{
-    return Bound();
-}
-
 void ResolvePluginClasses()
 {
     if (!Bound())
         return;
     for (auto classInfo : kPluginClasses)
         classInfo();
+}
+
+void _InitPluginEntrypoints()
+{
+    InitPluginEntrypoints();
+    ResolvePluginClasses();
 }

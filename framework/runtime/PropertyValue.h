@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "graphics/Color.h"
+#include "runtime/Color.h"
 
 // A value as a layout record or a property setter carries it.
 using PropertyValue = std::variant<int64_t, bool, uint8_t, float, double, Color, std::string>;

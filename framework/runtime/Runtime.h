@@ -7,7 +7,10 @@
 
 #include "runtime/Delegate.h"
 
-class Application;
+class ClassRecord;
+
+// Builds (or finds) one class's record; see RuntimeClassRecord.
+using ClassRecordBuilder = const ClassRecord& (*)();
 
 // The routine through which the framework calls program code: it calls
 // function(argument) and returns the RuntimeException that escaped, if any.
@@ -20,8 +23,8 @@ struct StaticInitializer {
     void (*run)();
 };
 
-// Start-up and shut-down, in the order the program's main calls them.
-void RuntimeInit(int argumentCount, char** arguments, char** environment, char** platformStrings);
+// Start-up and shut-down, in the order the program's main calls them, after
+// RuntimeInit (which the widget layer supplies, as it makes the application).
 void RuntimePerformInitializers(std::span<const StaticInitializer> programInitializers);
 void RuntimePerformFinalizers();
 int32_t RuntimeExit();
@@ -32,15 +35,16 @@ int64_t RuntimeTargetVersion();
 void _RunFrameworkInitialization(GenericRoutine lateStartup);
 void _RuntimeRun();
 void _RuntimeInitExternalClasses();
-void _InitPluginEntrypoints();
-void _RuntimeRegisterAppObject(const Ref<Application>& application);
-Ref<Application> RuntimeAppObject();
 
 // The classes whose objects the framework itself creates, in the order
 // _RuntimeInitExternalClasses builds their records.
 std::span<const char* const> RuntimeExternalClassNames();
-// Whether _InitPluginEntrypoints has bound the control plug-in.
-bool RuntimePluginBound();
+
+// What RuntimeInit hands the runtime: the process's arguments, and the
+// builders of the framework's own class records, which RuntimePerformInitializers
+// runs before the program's initialisers.
+void RuntimeKeepArguments(int argumentCount, char** arguments, char** environment, char** platformStrings);
+void RuntimeSetFrameworkClasses(std::span<const ClassRecordBuilder> builders);
 
 // Runs what the event loop has waiting without waiting for more: posted
 // events, then the release of objects whose deletion was deferred. Code that

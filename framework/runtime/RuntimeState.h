@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <span>
+#include <vector>
 
+#include "runtime/FileTypeRegistry.h"
+#include "runtime/Object.h"
+#include "runtime/Ref.h"
 #include "runtime/Runtime.h"
-#include "ui/Application.h"
 
 struct RuntimeState {
     ExceptionHelper exceptionHelper = nullptr;
@@ -16,8 +20,10 @@ struct RuntimeState {
     int32_t exitStatus = 0;
     int64_t targetVersion = 0;
     GenericRoutine lateStartup = nullptr;
-    Ref<Application> application;
-    bool pluginBound = false;
+    std::span<const ClassRecordBuilder> frameworkClasses;
+    // The application object, which the widget layer defines.
+    Ref<Object> application;
+    std::vector<RegisteredFileType> fileTypes;
     int argumentCount = 0;
     char** arguments = nullptr;
     char** environment = nullptr;

@@ -1,18 +1,6 @@
 #include "services/FileType.h"
 
-#include <algorithm>
-
 #include "runtime/ClassRecord.h"
-
-namespace {
-
-std::vector<RegisteredFileType>& Registry()
-{
-    static std::vector<RegisteredFileType> registry;
-    return registry;
-}
-
-}
 
 FileType::~FileType() = default;
 
@@ -72,21 +60,4 @@ const ClassRecord& FileType::StaticClassInfo()
         record.properties.push_back({ "Imported", "b", {}, {} });
         return record;
     });
-}
-
-void RuntimeRegisterFileType(const std::string& name, const std::string& macCreator, const std::string& macType,
-    const std::string& extensions, const std::string& uti)
-{
-    Registry().push_back({ name, macCreator, macType, extensions, uti });
-}
-
-void RuntimeDeregisterFileType(const std::string& name)
-{
-    auto& registry = Registry();
-    std::erase_if(registry, [&](const RegisteredFileType& type) { return type.name == name; });
-}
-
-const std::vector<RegisteredFileType>& RuntimeRegisteredFileTypes()
-{
-    return Registry();
 }

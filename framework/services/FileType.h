@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "runtime/FileTypeRegistry.h"
 #include "runtime/Object.h"
 
 // A document file type. Every setter first withdraws a registration that
@@ -42,12 +42,3 @@ private:
     bool imported_ = false;
     bool registered_ = false;
 };
-
-struct RegisteredFileType {
-    std::string name, macCreator, macType, extensions, uti;
-};
-
-void RuntimeRegisterFileType(const std::string& name, const std::string& macCreator, const std::string& macType,
-    const std::string& extensions, const std::string& uti);
-void RuntimeDeregisterFileType(const std::string& name);
-const std::vector<RegisteredFileType>& RuntimeRegisteredFileTypes();

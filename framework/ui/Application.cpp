@@ -1,5 +1,7 @@
 #include "ui/Application.h"
 
+#include "runtime/RuntimeState.h"
+
 namespace {
 
 bool supportsHiDPI = false;
@@ -16,4 +18,15 @@ void Application::_SetSupportsHiDPI(bool supported)
 bool Application::SupportsHiDPI()
 {
     return supportsHiDPI;
+}
+
+void _RuntimeRegisterAppObject(const Ref<Application>& application)
+{
+    TheRuntime().application = application;
+}
+
+Ref<Application> RuntimeAppObject()
+{
+    // Only _RuntimeRegisterAppObject stores it, so it is an Application.
+    return static_cast<Application*>(TheRuntime().application.Get());
 }

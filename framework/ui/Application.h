@@ -21,3 +21,8 @@ public:
 private:
     Ref<::MenuBar> menuBar_;
 };
+
+// The framework's application object: registered once by the program's
+// start-up and kept for the rest of the process.
+void _RuntimeRegisterAppObject(const Ref<Application>& application);
+Ref<Application> RuntimeAppObject();

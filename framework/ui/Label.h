@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/Color.h"
+#include "runtime/Color.h"
 #include "ui/RectControl.h"
 
 class Label : public RectControl {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "graphics/Color.h"
+#include "runtime/Color.h"
 #include "ui/Control.h"
 
 class QWidget;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/Color.h"
+#include "runtime/Color.h"
 #include "ui/RectControl.h"
 
 // A text field of several lines.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/Color.h"
+#include "runtime/Color.h"
 #include "runtime/EventSlot.h"
 #include "ui/RectControl.h"
 

@@ -9,6 +9,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/Runtime.h"
 #include "runtime/RuntimeState.h"
+#include "ui/Application.h"
 #include "ui/MainThread.h"
 #include "ui/NativeMenuBar.h"
 #include "ui/PaneChild.h"

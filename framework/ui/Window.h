@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/Color.h"
+#include "runtime/Color.h"
 #include "runtime/NewObject.h"
 #include "runtime/Object.h"
 #include "runtime/Ref.h"

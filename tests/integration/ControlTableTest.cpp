@@ -5,12 +5,15 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "ui/NativeWindow.h"
+#include "window/CardCanvas.h"
+#include "window/FudaCanvas.h"
 
 using ControlTableTest = GameFixture;
 
@@ -225,4 +228,39 @@ TEST_F(ControlTableTest, EveryControlAsTheWindowBuildsIt)
 TEST_F(ControlTableTest, FiftySixBindingsByControlEventAndHandler)
 {
     EXPECT_THAT(BoundEvents(*window), testing::UnorderedElementsAreArray(ExpectedBindings()));
+}
+
+TEST_F(ControlTableTest, AccessorsFollowTheFirstCreationOfTheirControls)
+{
+    std::vector<std::string> firstCreated;
+    for (auto& control : window->Controls()) {
+        if (std::ranges::find(firstCreated, control->Name()) == firstCreated.end())
+            firstCreated.push_back(control->Name());
+    }
+    // Window's 36 operations, Layout, CreateControls and its two halves come first.
+    auto& table = KarutaWindowClass::StaticClassInfo().classTable;
+    ASSERT_GE(table.size(), 40u + firstCreated.size());
+    EXPECT_EQ(std::vector<std::string>(table.begin() + 40, table.begin() + 40 + firstCreated.size()), firstCreated);
+}
+
+TEST_F(ControlTableTest, ParameterlessConstructorsSetACanvasUpAsMemberZeroOfItsArray)
+{
+    using K = KarutaWindowClass;
+    auto frame = window->__New<CardCanvas>();
+    frame->Constructor();
+    auto card = window->__New<FudaCanvas>();
+    card->Constructor();
+    auto controls = window->Controls();
+    ASSERT_GE(controls.size(), 2u);
+    EXPECT_EQ(controls.end()[-2], Ref<Control>(frame));
+    EXPECT_EQ(controls.end()[-1], Ref<Control>(card));
+    // Each takes the record of its array's first control, CardCanvas(1) or FudaCanvas(1), then index 0.
+    EXPECT_EQ((std::vector<int64_t> { frame->Index(), frame->Left(), card->Index(), card->Left() }),
+        (std::vector<int64_t> { 0, 132, 0, 142 }));
+    EXPECT_TRUE(frame->Open.IsBoundTo(*window, &K::CardCanvas_Open));
+    EXPECT_TRUE(frame->Paint.IsBoundTo(*window, &K::CardCanvas_Paint));
+    EXPECT_FALSE(frame->MouseDown.IsBound());
+    EXPECT_TRUE(card->MouseDown.IsBoundTo(*window, &K::FudaCanvas_MouseDown));
+    EXPECT_TRUE(card->Open.IsBoundTo(*window, &K::FudaCanvas_Open));
+    EXPECT_TRUE(card->Paint.IsBoundTo(*window, &K::FudaCanvas_Paint));
 }

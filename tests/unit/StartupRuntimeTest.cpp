@@ -4,11 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "plugin/PluginEntrypoints.h"
 #include "runtime/ClassRecord.h"
 #include "runtime/Exceptions.h"
+#include "runtime/FileTypeRegistry.h"
 #include "runtime/Runtime.h"
-#include "ui/Application.h"
 #include "support/RunLoopGuard.h"
+#include "ui/Application.h"
+#include "ui/FrameworkStartup.h"
 #include "ui/MenuItem.h"
 
 namespace {
@@ -87,6 +90,7 @@ TEST_F(StartupRuntime, InitializersRunInOrderOnceTheFrameworkRecordsExist)
         { "first", [] { log.push_back(RuntimeFindClass("Canvas") ? "first" : "no records yet"); } },
         { "second", [] { log.push_back("second"); } },
     };
+    Init();
     RuntimePerformInitializers(initializers);
     EXPECT_EQ(log, (std::vector<std::string> { "first", "second" }));
 
@@ -175,22 +179,20 @@ TEST_F(StartupRuntime, ExternalClassRecordsExistInTheirOrderUnderTheirFamilies)
 
 TEST_F(StartupRuntime, BindingThePluginResolvesTheSeparator)
 {
-    EXPECT_FALSE(RuntimePluginBound());
     _InitPluginEntrypoints();
-    EXPECT_TRUE(RuntimePluginBound());
     auto* separator = RuntimeFindClass("Separator");
     ASSERT_NE(separator, nullptr);
     EXPECT_EQ(separator->parent->name, "RectControl");
 }
 
-TEST_F(StartupRuntime, ResetForgetsAppObjectReportAndBinding)
+TEST_F(StartupRuntime, ResetForgetsAppObjectReportAndFileTypes)
 {
     auto application = MakeRef<Application>();
     _RuntimeRegisterAppObject(application);
     EXPECT_EQ(RuntimeAppObject(), application);
     RuntimeSetTargetVersion(2019);
     EXPECT_EQ(RuntimeTargetVersion(), 2019);
-    _InitPluginEntrypoints();
+    RuntimeRegisterFileType("text", "V*ev", "TEXT", "", "");
     testing::internal::CaptureStderr();
     _UnhandledException(std::make_exception_ptr(NilObjectException("x")));
     testing::internal::GetCapturedStderr();
@@ -201,7 +203,7 @@ TEST_F(StartupRuntime, ResetForgetsAppObjectReportAndBinding)
     EXPECT_EQ(application->ReferenceCount(), 1);
     EXPECT_EQ(RuntimeExit(), 0);
     EXPECT_EQ(RuntimeTargetVersion(), 0);
-    EXPECT_FALSE(RuntimePluginBound());
+    EXPECT_TRUE(RuntimeRegisteredFileTypes().empty());
 }
 
 }

@@ -1,0 +1,18 @@
+#include "window/SlotCanvasSetUp.h"
+
+#include <string>
+
+#include "layout/LayoutRecord.h"
+#include "runtime/NewObject.h"
+#include "window/KarutaWindowRecords.h"
+
+void SetUpAsFirstMember(Canvas& canvas, int firstControl, void (*bindHandlers)(Canvas&, KarutaWindowClass&))
+{
+    auto& record = KarutaWindowRecords::Control(firstControl);
+    _SetProperties(canvas, record.bytes);
+    auto window = Cast<KarutaWindowClass>(Ref<::Window>(canvas.Window()));
+    bindHandlers(canvas, *window);
+    canvas.SetIndex(0);
+    window->_AddControl(std::string(record.name), Ref<Control>(&canvas));
+    canvas.RectControl::Constructor();
+}
