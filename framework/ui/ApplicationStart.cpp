@@ -53,6 +53,8 @@ void PassOnHeldMessages()
 
 // While the application is made, Qt's messages wait: a start that fails
 // shows one line of ours alone, a start that succeeds shows them as Qt would.
+// The fatal message that no platform plugin could start is the one a missing
+// window system gives; any other fatal one ends the process as Qt would.
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin")))
