@@ -4,7 +4,7 @@
 #   source scripts/private-display.sh
 #   start_private_display      # exports DISPLAY for a fresh Xvfb, or exits
 #   display_answers "$DISPLAY" # whether a display answers within a few seconds
-#   ensure_runtime_folder      # Qt wants XDG_RUNTIME_DIR; a root shell has none
+#   ensure_runtime_folder      # Qt wants XDG_RUNTIME_DIR (runtime-folder.sh)
 #
 # Xvfb picks a display number nobody holds (-displayfd) and reports it once it
 # accepts connections, so no guessed number can land on somebody else's
@@ -15,6 +15,7 @@
 # when the script ends, however it ends (see at-exit.sh).
 
 source "$(dirname "${BASH_SOURCE[0]}")/at-exit.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/runtime-folder.sh"
 
 private_display_wait_seconds=10
 
@@ -69,13 +70,6 @@ start_private_display() {
 # gone does not.
 display_answers() {
     timeout 5 xdpyinfo -display "$1" >/dev/null 2>&1
-}
-
-ensure_runtime_folder() {
-    [[ -z ${XDG_RUNTIME_DIR:-} ]] || return 0
-    XDG_RUNTIME_DIR=$(mktemp -d -t runtime.XXXXXX)
-    export XDG_RUNTIME_DIR
-    run_at_exit rm -rf -- "$XDG_RUNTIME_DIR"
 }
 
 private_display_failed() {

@@ -4,7 +4,7 @@
 # however the script ends (Ctrl+C, SIGTERM) nothing it started runs on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/private-display.sh
+source scripts/runtime-folder.sh
 source scripts/build-folder.sh
 bash scripts/install-dependencies.sh
 use_build_folder build
