@@ -8,7 +8,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -175,12 +174,21 @@ QByteArray RunLengthBmpClaiming(int width, int height)
 // opposite order, as some programs write BMPs.
 QByteArray TopDown(const QByteArray& bottomUp)
 {
-    auto field = [&](int at) { return qFromLittleEndian<qint32>(bottomUp.constData() + at); };
-    const int dataOffset = field(10), width = field(18), height = field(22);
-    const int bitsPerPixel = qFromLittleEndian<quint16>(bottomUp.constData() + 28);
+    QDataStream in(bottomUp);
+    in.setByteOrder(QDataStream::LittleEndian);
+    qint32 dataOffset, width, height;
+    quint16 planes, bitsPerPixel;
+    in.skipRawData(10);
+    in >> dataOffset;
+    in.skipRawData(4);
+    in >> width >> height >> planes >> bitsPerPixel;
+    QByteArray negatedHeight;
+    QDataStream out(&negatedHeight, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << qint32(-height);
+
     const int rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    QByteArray topDown = bottomUp.left(dataOffset);
-    qToLittleEndian(qint32(-height), topDown.data() + 22);
+    QByteArray topDown = bottomUp.left(22) + negatedHeight + bottomUp.mid(26, dataOffset - 26);
     for (int row = height - 1; row >= 0; --row)
         topDown += bottomUp.mid(dataOffset + row * rowBytes, rowBytes);
     return topDown;
