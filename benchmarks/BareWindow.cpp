@@ -1,11 +1,11 @@
 #include "BareWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -130,7 +130,7 @@ void PictureWidget::paintEvent(QPaintEvent*)
 BareWindow::BareWindow(const QImage& cloth)
 {
     setWindowTitle(QString::fromUtf8("Tesselune（てせるーね）"));
-    AddMenus();
+    AddShortcuts();
     auto* content = new QWidget(this);
     setCentralWidget(content);
     content->setFixedSize(570, 510);
@@ -141,17 +141,20 @@ BareWindow::BareWindow(const QImage& cloth)
     AddControls(content, cloth);
 }
 
-void BareWindow::AddMenus()
+// As the game's window: no menu bar shown, the menus' shortcuts answer in it.
+void BareWindow::AddShortcuts()
 {
-    auto* file = menuBar()->addMenu(QString::fromUtf8("ファイル(&F)"));
-    file->addAction(QString::fromUtf8("終了(&X)"), QKeySequence("Ctrl+Q"), qApp, &QApplication::quit);
-    auto* edit = menuBar()->addMenu(QString::fromUtf8("編集(&E)"));
-    edit->addAction(QString::fromUtf8("取り消し"), QKeySequence("Ctrl+Z"));
-    edit->addSeparator();
-    edit->addAction(QString::fromUtf8("カット"), QKeySequence("Ctrl+X"));
-    edit->addAction(QString::fromUtf8("コピー"), QKeySequence("Ctrl+C"));
-    edit->addAction(QString::fromUtf8("貼り付け"), QKeySequence("Ctrl+V"));
-    edit->addAction(QString::fromUtf8("クリア"));
+    auto add = [this](const char* text, const char* shortcut) {
+        auto* action = new QAction(QString::fromUtf8(text), this);
+        action->setShortcut(QKeySequence(shortcut));
+        addAction(action);
+        return action;
+    };
+    connect(add("終了(&X)", "Ctrl+Q"), &QAction::triggered, qApp, &QApplication::quit);
+    add("取り消し", "Ctrl+Z");
+    add("カット", "Ctrl+X");
+    add("コピー", "Ctrl+C");
+    add("貼り付け", "Ctrl+V");
 }
 
 // In the order the game creates its controls.
@@ -172,13 +175,13 @@ void BareWindow::AddControls(QWidget* content, const QImage& cloth)
     AddLabel(content, "時間：", { 156, 454, 38, 21 }, true);
     time = AddField(content, { 203, 455, 60, 20 }, "");
     // As the game's timer between rounds: the same three texts set again.
-    timer_ = new QTimer(this);
-    connect(timer_, &QTimer::timeout, this, [this] {
+    secondTimer = new QTimer(this);
+    connect(secondTimer, &QTimer::timeout, this, [this] {
         time->setText(time->text());
         score->setText(score->text());
         total->setText(total->text());
     });
-    timer_->start(1000);
+    secondTimer->start(1000);
     AddSeparator(content, 436);
     auto* start = Place(new QPushButton(QString::fromUtf8("開始"), content), 458, 13, 69, 22, Mincho(false));
     start->setDefault(true);

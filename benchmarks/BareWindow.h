@@ -24,7 +24,8 @@ private:
 };
 
 // The main window written directly in Qt 6: the same widget kinds, places,
-// texts, fonts and list rows, the same menus and a one-second timer.
+// texts, fonts and list rows, the same menu shortcuts without a bar shown, and
+// a one-second timer.
 class BareWindow : public QMainWindow {
 public:
     explicit BareWindow(const QImage& cloth);
@@ -37,11 +38,11 @@ public:
     QLineEdit* total = nullptr;
     QLineEdit* round = nullptr;
     PictureWidget* mark = nullptr;
+    QTimer* secondTimer = nullptr;
 
 private:
-    void AddMenus();
+    void AddShortcuts();
     void AddControls(QWidget* content, const QImage& cloth);
-    QTimer* timer_ = nullptr;
 };
 
 // Where the build put the card pictures, and one of them by name.

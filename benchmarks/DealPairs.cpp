@@ -2,23 +2,20 @@
 // emptied, the round shown and ten card pictures put in their slots, from
 // the state an answer leaves (the whole prompt and a mark).
 // Cold deal: 21 fresh child processes a side, ten first deals each, every picture decoded and kept.
-// Warm deal: one process a side, the 100 pictures already decoded and held.
+// Warm deal: one process a side, the 100 pictures already decoded and held; timed until the cards are queued for repaint, the repaint itself untimed.
 #include <QImage>
-#include <QLineEdit>
-#include <QPainter>
-#include <QPlainTextEdit>
 #include <array>
 #include <cstdio>
 #include <sys/resource.h>
 #include <vector>
 
+#include "BareRound.h"
 #include "BareWindow.h"
 #include "ChildProcess.h"
 #include "GameSession.h"
 #include "Pairs.h"
 #include "game/GameRules.h"
 #include "graphics/Picture.h"
-#include "window/PoemDeck.h"
 
 namespace {
 
@@ -27,32 +24,6 @@ long MinorPageFaults()
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_minflt;
-}
-
-void DealBare(BareWindow& window, int round, const std::array<QImage, 10>& pictures)
-{
-    window.mark->SetPicture(QImage());
-    window.mark->repaint();
-    window.prompt->setPlainText("");
-    window.round->setText(QString::number(round));
-    for (int slot = 0; slot < 10; ++slot)
-        window.cards[slot]->SetPicture(pictures[slot]);
-}
-
-// What our answer leaves for the next deal: the whole prompt and a mark.
-void AnswerBare(BareWindow& window)
-{
-    static const QImage mark = [] {
-        QImage circle(50, 50, QImage::Format_ARGB32_Premultiplied);
-        circle.fill(Qt::transparent);
-        QPainter painter(&circle);
-        painter.setPen(Qt::red);
-        painter.drawEllipse(0, 0, 49, 49);
-        return circle;
-    }();
-    window.prompt->setPlainText(QString::fromUtf8(PoemDeck::Prompt(0)));
-    window.mark->SetPicture(mark);
-    ProcessPendingEvents();
 }
 
 // Each cold sample is a fresh child process on either side, whose ten rounds
@@ -104,7 +75,7 @@ void ColdDealBareChild()
             DealBare(window, round + 1, pictures);
         });
         faults += MinorPageFaults() - faultsBefore;
-        AnswerBare(window);
+        AnswerBare(window, 0);
     }
     std::printf("%.9f %ld\n", seconds, faults);
 }
@@ -132,12 +103,12 @@ void WarmDealBare(benchmark::State& state)
     std::array<std::array<QImage, 10>, 10> rounds;
     for (int poem = 0; poem < 100; ++poem)
         rounds[poem / 10][poem % 10] = QImage(ResourcePath(CardFileName(poem)));
-    AnswerBare(window);
+    AnswerBare(window, 0);
     int round = 0;
     for (auto _ : state) {
         TimeIteration(state, [&] { DealBare(window, round + 1, rounds[round]); });
         round = (round + 1) % 10;
-        AnswerBare(window);
+        AnswerBare(window, 0);
     }
 }
 

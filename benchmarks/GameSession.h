@@ -28,6 +28,10 @@ private:
     Ref<KarutaWindowClass> window_;
 };
 
+// The poem the first round of a session draws as its prompt, which the bare
+// sides show where ours does.
+inline constexpr int kFirstRoundPoem = 3;
+
 // Closes every live window and lets the event loop release them.
 void CloseAllWindows();
 // Delivers what is pending: paints, deferred deletes, queued calls.

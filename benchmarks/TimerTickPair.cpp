@@ -1,6 +1,8 @@
-// Timer tick: one process a side, the texts set (prompt revealed so far, time, points, total) and repainted up to the flushed frame.
+// Timer tick: one process a side, one tick driven by hand (the timer's own firings and the cursor's blink stopped), the texts that change set (prompt revealed so far, time) and repainted up to the flushed frame.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include "BareWindow.h"
 #include "GameSession.h"
@@ -8,6 +10,23 @@
 #include "window/PoemDeck.h"
 
 namespace {
+
+// Nothing but the tick runs in the measured part: the text cursor stops
+// blinking while a side runs.
+class CursorBlinkOff {
+public:
+    CursorBlinkOff()
+        : flashTime_(QApplication::cursorFlashTime())
+    {
+        QApplication::setCursorFlashTime(0);
+    }
+    ~CursorBlinkOff() { QApplication::setCursorFlashTime(flashTime_); }
+    CursorBlinkOff(const CursorBlinkOff&) = delete;
+    CursorBlinkOff& operator=(const CursorBlinkOff&) = delete;
+
+private:
+    int flashTime_;
+};
 
 // Both sides walk through the same twenty moments of a round.
 double Moment(int tick)
@@ -17,9 +36,15 @@ double Moment(int tick)
 
 void TickOurs(benchmark::State& state)
 {
+    CursorBlinkOff blinkOff;
     GameSession session;
     session.Window()->StartButton()->Push();
     ProcessPendingEvents();
+    if (session.Window()->OdaiNum != kFirstRoundPoem) {
+        state.SkipWithError("the seeded round draws another poem than the bare side reveals");
+        return;
+    }
+    session.Window()->MyTimer()->SetMode(0);
     int tick = 0;
     for (auto _ : state) {
         session.SetElapsed(Moment(tick++));
@@ -32,18 +57,18 @@ void TickOurs(benchmark::State& state)
 
 void TickBare(benchmark::State& state)
 {
+    CursorBlinkOff blinkOff;
     BareWindow window(QImage(ResourcePath("Green.bmp")));
     window.show();
+    window.secondTimer->stop();
     ProcessPendingEvents();
-    auto poem = QString::fromUtf8(PoemDeck::Prompt(0));
+    auto poem = QString::fromUtf8(PoemDeck::Prompt(kFirstRoundPoem));
     int tick = 0;
     for (auto _ : state) {
         double elapsed = Moment(tick++);
         TimeIteration(state, [&] {
             window.prompt->setPlainText(poem.left(int(elapsed)));
             window.time->setText(QString::number(elapsed, 'g', 7));
-            window.score->setText(QString::number(0));
-            window.total->setText(QString::number(0));
             ProcessPendingEvents();
         });
     }

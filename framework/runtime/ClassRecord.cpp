@@ -1,7 +1,6 @@
 #include "runtime/ClassRecord.h"
 
 #include <map>
-#include <unordered_map>
 #include <memory>
 
 namespace {
@@ -13,8 +12,6 @@ std::map<std::string, std::unique_ptr<ClassRecord>, std::less<>>& Registry()
     static auto* registry = new std::map<std::string, std::unique_ptr<ClassRecord>, std::less<>>;
     return *registry;
 }
-
-const ClassRecord& FindOrBuildClassRecord(std::string_view className, ClassRecord (*build)());
 
 char LowerAscii(char c)
 {
@@ -46,26 +43,13 @@ bool ClassRecord::IsKindOf(const ClassRecord& other) const
 // Every property set from a layout record looks here.
 const PropertyRecord* ClassRecord::FindProperty(std::string_view propertyName) const
 {
-    auto lower = [](std::string_view text) {
-        std::string lowered(text);
-        for (auto& c : lowered)
-            c = LowerAscii(c);
-        return lowered;
-    };
-    if (!propertyIndex_.built) {
-        for (auto* record = this; record; record = record->parent) {
-            for (auto& property : record->properties) {
-                if (propertyIndex_.byName.emplace(lower(property.name), &property).second)
-                    propertyIndex_.asWritten.emplace(property.name, &property);
-            }
+    for (auto* record = this; record; record = record->parent) {
+        for (auto& property : record->properties) {
+            if (EqualsIgnoringCase(property.name, propertyName))
+                return &property;
         }
-        propertyIndex_.built = true;
     }
-    // Records write each key as its property spells it, so this nearly always finds it.
-    if (auto exact = propertyIndex_.asWritten.find(propertyName); exact != propertyIndex_.asWritten.end())
-        return exact->second;
-    auto found = propertyIndex_.byName.find(lower(propertyName));
-    return found == propertyIndex_.byName.end() ? nullptr : found->second;
+    return nullptr;
 }
 
 const std::function<void(Object&)>* ClassRecord::EventHandler(std::string_view event) const
@@ -81,23 +65,6 @@ const std::function<void(Object&)>* ClassRecord::EventHandler(std::string_view e
 
 const ClassRecord& RuntimeClassRecord(std::string_view className, ClassRecord (*build)())
 {
-    // Every object asks for its class record when it is made and when it goes:
-    // the records a build function made are found again by its address first.
-    static auto* byBuild = new std::unordered_map<ClassRecord (*)(), std::vector<const ClassRecord*>>;
-    auto& made = (*byBuild)[build];
-    for (auto* record : made) {
-        if (record->name == className)
-            return *record;
-    }
-    auto& found = FindOrBuildClassRecord(className, build);
-    made.push_back(&found);
-    return found;
-}
-
-namespace {
-
-const ClassRecord& FindOrBuildClassRecord(std::string_view className, ClassRecord (*build)())
-{
     auto& registry = Registry();
     if (auto found = registry.find(className); found != registry.end())
         return *found->second;
@@ -108,8 +75,6 @@ const ClassRecord& FindOrBuildClassRecord(std::string_view className, ClassRecor
     return stored;
 }
 
-}
-
 const ClassRecord* RuntimeFindClass(std::string_view className)
 {
     auto& registry = Registry();
@@ -117,9 +82,21 @@ const ClassRecord* RuntimeFindClass(std::string_view className)
     return found == registry.end() ? nullptr : found->second.get();
 }
 
+std::size_t& ClassRecordEdits()
+{
+    static std::size_t edits = 0;
+    return edits;
+}
+
 ClassRecord* RuntimeClassRecordForTesting(std::string_view className)
 {
+    ++ClassRecordEdits();
     return const_cast<ClassRecord*>(RuntimeFindClass(className));
+}
+
+std::size_t RuntimeClassRecordEdits()
+{
+    return ClassRecordEdits();
 }
 
 std::size_t RuntimeClassCount()

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/PropertyValue.h"
@@ -82,26 +81,6 @@ public:
     const PropertyRecord* FindProperty(std::string_view propertyName) const;
     // The handler this class (or the nearest parent that has one) gives the event.
     const std::function<void(Object&)>* EventHandler(std::string_view event) const;
-
-private:
-    // Every property of the class and its parents by its name as written and
-    // in lower case, the nearest class's first; built at the first look-up,
-    // as a record does not change once registered. A copy starts without one.
-    struct PropertyIndex {
-        PropertyIndex() = default;
-        PropertyIndex(const PropertyIndex&) { }
-        PropertyIndex& operator=(const PropertyIndex&)
-        {
-            asWritten.clear();
-            byName.clear();
-            built = false;
-            return *this;
-        }
-        std::unordered_map<std::string_view, const PropertyRecord*> asWritten;
-        std::unordered_map<std::string, const PropertyRecord*> byName;
-        bool built = false;
-    };
-    mutable PropertyIndex propertyIndex_;
 };
 
 // Builds the record on the first request for the name and returns that same
@@ -110,8 +89,12 @@ const ClassRecord& RuntimeClassRecord(std::string_view className, ClassRecord (*
 // The record registered under the name, or nullptr.
 const ClassRecord* RuntimeFindClass(std::string_view className);
 // Test seam: the record registered under the name, open to change, or
-// nullptr. A test that changes a record puts it back before it ends.
+// nullptr. A test that changes a record puts it back before it ends, asking
+// for it again for each change, as each request empties what is kept.
 ClassRecord* RuntimeClassRecordForTesting(std::string_view className);
+// How many times a record was handed out open to change: what is derived
+// from class records and kept starts afresh when this moves.
+std::size_t RuntimeClassRecordEdits();
 // How many class records exist (tests check that nothing is registered twice).
 std::size_t RuntimeClassCount();
 

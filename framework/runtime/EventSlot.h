@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstring>
 #include <functional>
 #include <type_traits>
-#include <typeinfo>
 
 #include "runtime/Runtime.h"
 
@@ -16,68 +14,42 @@ class EventSlot;
 template <class Result, class... Args>
 class EventSlot<Result(Args...)> {
 public:
-    // The owner and the method are kept as they are, without a heap block: a
-    // window binds some fifty events each time it is built.
     template <class Owner>
     void Bind(Owner& owner, Result (Owner::*handler)(Args...))
     {
-        using Handler = Result (Owner::*)(Args...);
-        static_assert(sizeof(Handler) <= sizeof(method_) && std::is_trivially_copyable_v<Handler>);
-        handler_ = nullptr;
-        owner_ = &owner;
-        std::memcpy(method_, &handler, sizeof(Handler));
-        methodType_ = &typeid(Handler);
-        callMethod_ = [](void* boundOwner, const void* method, Args... args) -> Result {
-            Handler bound;
-            std::memcpy(&bound, method, sizeof(Handler));
-            return (static_cast<Owner*>(boundOwner)->*bound)(args...);
-        };
+        handler_ = BoundMethod<Owner> { &owner, handler };
     }
-    void Bind(std::function<Result(Args...)> handler)
-    {
-        handler_ = std::move(handler);
-        callMethod_ = nullptr;
-        owner_ = nullptr;
-        methodType_ = nullptr;
-    }
-    bool IsBound() const { return callMethod_ || handler_; }
+    void Bind(std::function<Result(Args...)> handler) { handler_ = std::move(handler); }
+    bool IsBound() const { return bool(handler_); }
     // Whether the event is bound to that method of that owner: the wiring is
     // checked by what it calls, not only by whether it calls anything.
     template <class Owner>
     bool IsBoundTo(const Owner& owner, Result (Owner::*handler)(Args...)) const
     {
-        using Handler = Result (Owner::*)(Args...);
-        if (!callMethod_ || owner_ != &owner || *methodType_ != typeid(Handler))
-            return false;
-        Handler bound;
-        std::memcpy(&bound, method_, sizeof(Handler));
-        return bound == handler;
+        auto* bound = handler_.template target<BoundMethod<Owner>>();
+        return bound && bound->owner == &owner && bound->method == handler;
     }
 
     Result Raise(Args... args) const
     {
         if constexpr (std::is_void_v<Result>) {
             if (IsBound())
-                RuntimeInvokeProgramCode([&] { Call(args...); });
+                RuntimeInvokeProgramCode([&] { handler_(args...); });
         } else {
             Result result {};
             if (IsBound())
-                RuntimeInvokeProgramCode([&] { result = Call(args...); });
+                RuntimeInvokeProgramCode([&] { result = handler_(args...); });
             return result;
         }
     }
 
 private:
-    Result Call(Args... args) const
-    {
-        if (callMethod_)
-            return callMethod_(owner_, method_, args...);
-        return handler_(args...);
-    }
+    template <class Owner>
+    struct BoundMethod {
+        Owner* owner;
+        Result (Owner::*method)(Args...);
+        Result operator()(Args... args) const { return (owner->*method)(args...); }
+    };
 
     std::function<Result(Args...)> handler_;
-    void* owner_ = nullptr;
-    alignas(void*) unsigned char method_[2 * sizeof(void*)] {};
-    const std::type_info* methodType_ = nullptr;
-    Result (*callMethod_)(void*, const void*, Args...) = nullptr;
 };

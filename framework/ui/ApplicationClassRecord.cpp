@@ -1,8 +1,6 @@
-#include <algorithm>
-#include <iterator>
-
 #include "runtime/ClassRecord.h"
 #include "ui/Application.h"
+#include "ui/PropertyRecords.h"
 
 namespace {
 
@@ -92,12 +90,7 @@ std::vector<PropertyRecord> ApplicationProperties()
 const ClassRecord& Application::StaticClassInfo()
 {
     return RuntimeClassRecord("Application", [] {
-        ClassRecord record;
-        record.parent = &Object::StaticClassInfo();
-        record.methods = ClassTableMethods();
-        for (auto& method : record.methods)
-            record.classTable.push_back(method.name);
-        std::ranges::copy(FrameworkOnlyMethods(), std::back_inserter(record.methods));
+        auto record = RecordWithClassTable(ClassTableMethods(), FrameworkOnlyMethods());
         record.events = ApplicationEvents();
         record.properties = ApplicationProperties();
         return record;

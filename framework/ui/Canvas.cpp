@@ -1,26 +1,15 @@
 #include "ui/Canvas.h"
 
 #include <QImage>
-#include <QPainter>
-#include <QWidget>
+#include <QRegion>
 #include <utility>
 
 #include "runtime/ClassRecord.h"
 #include "ui/CanvasWidget.h"
-#include "ui/MainThread.h"
 #include "ui/PropertyRecords.h"
-
-Canvas::Canvas() = default;
-
-Canvas::~Canvas()
-{
-    if (overlayGraphics_)
-        overlayGraphics_->_Detach();
-}
 
 void Canvas::SetBackdrop(Ref<Picture> picture)
 {
-    RequireMainThread();
     backdrop_ = std::move(picture);
     if (NativeWidget())
         NativeWidget()->update();
@@ -29,22 +18,19 @@ void Canvas::SetBackdrop(Ref<Picture> picture)
 Ref<::Graphics> Canvas::Graphics()
 {
     RequireMainThread();
-    if (!overlayGraphics_) {
-        overlayGraphics_ = MakeRef<::Graphics>(Overlay());
-        overlayGraphics_->_SetAfterDrawing([this] {
-            overlayDrawn_ = true;
-            if (NativeWidget())
-                NativeWidget()->update();
-        });
-    }
-    return overlayGraphics_;
+    if (auto* widget = static_cast<CanvasWidget*>(MadeWidget()))
+        return widget->OverlayGraphics();
+    static QImage nowhere;
+    auto detached = MakeRef<::Graphics>(nowhere);
+    detached->_Detach();
+    return detached;
 }
 
 void Canvas::Refresh(bool immediately)
 {
     RequireMainThread();
-    if (std::exchange(overlayDrawn_, false))
-        Overlay().fill(Qt::transparent);
+    if (auto* widget = static_cast<CanvasWidget*>(MadeWidget()))
+        widget->WipeOverlay();
     RectControl::Refresh(immediately);
 }
 
@@ -55,32 +41,23 @@ void Canvas::RaiseOpen()
 
 QWidget* Canvas::CreateNativeWidget(QWidget* parent)
 {
-    return new CanvasWidget(*this, parent);
+    return new CanvasWidget(parent, {
+        .paint = [this](const QRegion& region) { RaisePaint(region); },
+        .mousePressed = [this](QPoint at) { MouseDown.Raise(Ref<Canvas>(this), at.x(), at.y()); },
+    });
 }
 
-QImage& Canvas::Overlay()
+void Canvas::RaisePaint(const QRegion& region)
 {
-    auto* widget = NativeWidget();
-    FitOverlay(widget ? widget->width() : int(Width()), widget ? widget->height() : int(Height()));
-    return *overlay_;
-}
-
-// Keeps what was drawn when the canvas changes size.
-void Canvas::FitOverlay(int width, int height)
-{
-    // Made when first asked for: most canvases never draw outside Paint.
-    if (!overlay_)
-        overlay_ = std::make_unique<QImage>();
-    QSize size(std::max(width, 1), std::max(height, 1));
-    if (overlay_->size() == size)
+    if (!Paint.IsBound())
         return;
-    QImage fitted(size, QImage::Format_ARGB32_Premultiplied);
-    fitted.fill(Qt::transparent);
-    if (!overlay_->isNull()) {
-        QPainter painter(&fitted);
-        painter.drawImage(0, 0, *overlay_);
-    }
-    *overlay_ = std::move(fitted);
+    auto areas = CreateArray<Rect>(int64_t(region.rectCount()) - 1);
+    int64_t i = 0;
+    for (const QRect& area : region)
+        (*areas)(i++) = Rect { area.x(), area.y(), area.width(), area.height() };
+    auto graphics = MakeRef<::Graphics>(*MadeWidget());
+    Paint.Raise(Ref<Canvas>(this), graphics, areas);
+    graphics->_Detach();
 }
 
 const ClassRecord& Canvas::StaticClassInfo()

@@ -1,25 +1,19 @@
 #pragma once
 
-#include <memory>
-
+#include "graphics/Graphics.h"
+#include "graphics/Picture.h"
 #include "graphics/Rect.h"
 #include "runtime/Array.h"
 #include "runtime/EventSlot.h"
 #include "ui/RectControl.h"
 
-#include "graphics/Graphics.h"
-#include "graphics/Picture.h"
-class CanvasWidget;
-class QImage;
+class QRegion;
 
 // A control the program draws on: a backdrop picture, a drawing context for
 // drawing outside Paint (what it draws stays until Refresh), and the Open,
 // Paint and MouseDown events.
 class Canvas : public RectControl {
 public:
-    Canvas();
-    ~Canvas() override;
-
     static const ClassRecord& StaticClassInfo();
     const ClassRecord& ClassInfo() const override { return StaticClassInfo(); }
 
@@ -27,6 +21,8 @@ public:
     // Setting it repaints the canvas without being asked.
     void SetBackdrop(Ref<Picture> picture);
     // Draws straight onto the canvas; its colour carries over between calls.
+    // Without a native widget (before Constructor, or once the window is
+    // gone) it draws nothing.
     Ref<::Graphics> Graphics();
     // Wipes what was drawn through Graphics() and repaints.
     void Refresh(bool immediately = true) override;
@@ -41,15 +37,7 @@ protected:
     QWidget* CreateNativeWidget(QWidget* parent) override;
 
 private:
-    friend class CanvasWidget;
-    // The layer that Graphics() draws on, kept at the canvas's size.
-    QImage& Overlay();
-    void FitOverlay(int width, int height);
+    void RaisePaint(const QRegion& region);
 
-    Ref<Picture> backdrop_;
-    Ref<::Graphics> overlayGraphics_;
-    std::unique_ptr<QImage> overlay_;
-    // Whether the layer holds anything since the last wipe: a blank layer is
-    // neither painted nor wiped.
-    bool overlayDrawn_ = false;
+    MainThreadOnly<Ref<Picture>> backdrop_;
 };

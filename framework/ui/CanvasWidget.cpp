@@ -3,35 +3,62 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <utility>
 
-#include "ui/Canvas.h"
-
-CanvasWidget::CanvasWidget(Canvas& canvas, QWidget* parent)
+CanvasWidget::CanvasWidget(QWidget* parent, Events events)
     : QWidget(parent)
-    , canvas_(canvas)
+    , events_(std::move(events))
 {
+}
+
+CanvasWidget::~CanvasWidget()
+{
+    if (overlayGraphics_)
+        overlayGraphics_->_Detach();
+}
+
+Ref<Graphics> CanvasWidget::OverlayGraphics()
+{
+    if (!overlayGraphics_) {
+        FitOverlay();
+        overlayGraphics_ = MakeRef<Graphics>(overlay_);
+        overlayGraphics_->_SetAfterDrawing([this] {
+            overlayDrawn_ = true;
+            update();
+        });
+    }
+    return overlayGraphics_;
+}
+
+void CanvasWidget::WipeOverlay()
+{
+    if (std::exchange(overlayDrawn_, false))
+        overlay_.fill(Qt::transparent);
+}
+
+void CanvasWidget::FitOverlay()
+{
+    QSize size(std::max(width(), 1), std::max(height(), 1));
+    if (overlay_.size() == size)
+        return;
+    QImage fitted(size, QImage::Format_ARGB32_Premultiplied);
+    fitted.fill(Qt::transparent);
+    if (!overlay_.isNull()) {
+        QPainter painter(&fitted);
+        painter.drawImage(0, 0, overlay_);
+    }
+    overlay_ = std::move(fitted);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
-    RaisePaint(event->region());
-    if (!canvas_.overlayDrawn_)
+    if (events_.paint)
+        events_.paint(event->region());
+    if (!overlayDrawn_)
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, canvas_.Overlay());
-}
-
-void CanvasWidget::RaisePaint(const QRegion& region)
-{
-    if (!canvas_.Paint.IsBound())
-        return;
-    auto areas = CreateArray<Rect>(int64_t(region.rectCount()) - 1);
-    int64_t i = 0;
-    for (const QRect& area : region)
-        (*areas)(i++) = Rect { area.x(), area.y(), area.width(), area.height() };
-    auto graphics = MakeRef<Graphics>(*this);
-    canvas_.Paint.Raise(Ref<Canvas>(&canvas_), graphics, areas);
-    graphics->_Detach();
+    painter.drawImage(0, 0, overlay_);
 }
 
 // A click belongs to the canvas it lands on, handled or not: it never reaches
@@ -39,14 +66,14 @@ void CanvasWidget::RaisePaint(const QRegion& region)
 void CanvasWidget::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    QPoint at = event->position().toPoint();
-    canvas_.MouseDown.Raise(Ref<Canvas>(&canvas_), at.x(), at.y());
+    if (events_.mousePressed)
+        events_.mousePressed(event->position().toPoint());
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // A canvas nobody drew on has no layer yet; it gets one when first asked.
-    if (canvas_.overlay_ && !canvas_.overlay_->isNull())
-        canvas_.FitOverlay(width(), height());
+    if (!overlay_.isNull())
+        FitOverlay();
 }

@@ -5,9 +5,14 @@
 
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
+#include "ui/MainThread.h"
 
-class RectControl;
+class QWidget;
 class Window;
+
+// The keys that a window hands its controls when the widget with the focus
+// left them alone: Return (or Enter) and Escape.
+enum class WindowKey { Return, Escape };
 
 // Anything a window registers in its control registry, visual or not.
 class Control : public Object {
@@ -23,23 +28,36 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     // The window the control was made for (the window owns its controls).
-    ::Window* Window() const { return window_; }
+    ::Window* Window() const
+    {
+        RequireMainThread();
+        return window_;
+    }
 
     // Raised by the window once the control's bindings exist.
     virtual void RaiseOpen() { }
 
-    // The control as a visible one, or nullptr: asked of every control each
-    // time a window is built, where a dynamic_cast costs a walk of the classes.
-    virtual RectControl* _AsRectControl() { return nullptr; }
-
-protected:
-    friend class ::Window;
-    virtual void AttachToWindow(::Window& window) { window_ = &window; }
+    // What a window tells the controls made for it. The window is gone when
+    // it attaches them to nullptr.
+    void _AttachToWindow(::Window* window) { window_ = window; }
+    // The window's CreateControls step is over.
+    virtual void _ControlsCreated() { }
+    // The control's widget and its place in the keyboard focus order among
+    // the widgets of one parent; no widget for a control the user cannot reach.
+    struct TabStop {
+        QWidget* widget = nullptr;
+        int64_t tabIndex = 0;
+    };
+    virtual TabStop _TabStop() const { return {}; }
+    // A key that no widget took: true when the control answers it (the
+    // window's default or cancel button).
+    virtual bool _AnswerWindowKey(WindowKey) { return false; }
     // The window closed: a control stops whatever it would still do for it.
-    virtual void WindowClosed() { }
+    virtual void _WindowClosed() { }
 
 private:
+    // Plain: the window's destructor lets go of it.
     ::Window* window_ = nullptr;
-    int64_t index_ = kNoIndex;
-    std::string name_;
+    MainThreadOnly<int64_t> index_ = kNoIndex;
+    MainThreadOnly<std::string> name_;
 };

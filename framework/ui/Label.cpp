@@ -4,7 +4,6 @@
 
 #include "graphics/QtColor.h"
 #include "runtime/ClassRecord.h"
-#include "ui/MainThread.h"
 #include "ui/NativeText.h"
 #include "ui/PropertyRecords.h"
 
@@ -19,7 +18,6 @@ QLabel* LabelWidget(QWidget* widget)
 
 void Label::SetText(std::string text)
 {
-    RequireMainThread();
     text_ = std::move(text);
     if (!NativeWidget())
         return;
@@ -31,7 +29,6 @@ void Label::SetText(std::string text)
 
 void Label::SetMultiLine(bool multiLine)
 {
-    RequireMainThread();
     multiLine_ = multiLine;
     // QLabel lays its text out again at every setWordWrap, the same or not.
     if (NativeWidget() && LabelWidget(NativeWidget())->wordWrap() != multiLine_)
@@ -40,7 +37,6 @@ void Label::SetMultiLine(bool multiLine)
 
 void Label::SetTextColor(Color color)
 {
-    RequireMainThread();
     textColor_ = color;
     if (NativeWidget())
         SetPaletteColor(*NativeWidget(), QPalette::WindowText, ToQColor(textColor_));

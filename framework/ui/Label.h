@@ -21,7 +21,7 @@ protected:
     void SyncNativeWidget() override;
 
 private:
-    std::string text_;
-    bool multiLine_ = false;
-    Color textColor_ {};
+    MainThreadOnly<std::string> text_;
+    MainThreadOnly<bool> multiLine_ = false;
+    MainThreadOnly<Color> textColor_;
 };

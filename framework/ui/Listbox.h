@@ -19,7 +19,6 @@ public:
 
     // The rows as one text, each separated from the next by a CR.
     void SetInitialValue(const std::string& rows);
-    void AddRow(std::string row);
     int64_t ListCount() const;
     // Row `row`, counted from 0; OutOfBoundsException outside the rows.
     const std::string& List(int64_t row) const;
@@ -34,8 +33,8 @@ protected:
 
 private:
     void ShowRows();
-    // Shared with every list filled from the same text until a row is added.
-    std::shared_ptr<ListboxRows> rows_;
-    bool scrollBarVertical_ = true;
-    bool scrollBarHorizontal_ = true;
+    // Shared with every list filled from the same text.
+    std::shared_ptr<const ListboxRows> rows_;
+    MainThreadOnly<bool> scrollBarVertical_ = true;
+    MainThreadOnly<bool> scrollBarHorizontal_ = true;
 };

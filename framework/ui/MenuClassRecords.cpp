@@ -1,6 +1,7 @@
 #include "runtime/ClassRecord.h"
 #include "runtime/PropertyAccessors.h"
 #include "ui/MenuItem.h"
+#include "ui/PropertyRecords.h"
 
 namespace {
 
@@ -73,14 +74,9 @@ std::vector<PropertyRecord> MenuItemProperties()
 
 ClassRecord MenuItemRecord()
 {
-    ClassRecord record;
-    record.parent = &Object::StaticClassInfo();
-    record.methods = ClassTableMethods();
-    for (auto& method : record.methods)
-        record.classTable.push_back(method.name);
     // The field initialiser and finaliser run without a class-table entry.
-    record.methods.push_back({ "MenuItem.__Init", {}, "", { { "Hidden", "" } } });
-    record.methods.push_back({ "MenuItem.__Exit", {}, "", { { "Hidden", "" } } });
+    auto record = RecordWithClassTable(ClassTableMethods(),
+        { { "MenuItem.__Init", {}, "", { { "Hidden", "" } } }, { "MenuItem.__Exit", {}, "", { { "Hidden", "" } } } });
     record.events = { { "Action", {}, "Boolean" }, { "EnableMenu", {}, "" } };
     record.properties = MenuItemProperties();
     return record;

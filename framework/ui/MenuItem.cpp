@@ -2,59 +2,51 @@
 
 #include "runtime/Exceptions.h"
 #include "runtime/Runtime.h"
-#include "ui/MainThread.h"
 
 void MenuItem::SetName(std::string name)
 {
-    RequireMainThread();
     name_ = std::move(name);
 }
 
 void MenuItem::SetText(std::string text)
 {
-    RequireMainThread();
     text_ = std::move(text);
 }
 
 void MenuItem::SetKeyboardShortcut(std::string shortcut)
 {
-    RequireMainThread();
     shortcut_ = std::move(shortcut);
     hasShortcut_ = true;
 }
 
 void MenuItem::SetAutoEnable(bool autoEnable)
 {
-    RequireMainThread();
     autoEnable_ = autoEnable;
 }
 
 void MenuItem::SetVisible(bool visible)
 {
-    RequireMainThread();
     visible_ = visible;
 }
 
 void MenuItem::Append(Ref<MenuItem> item)
 {
-    RequireMainThread();
+    auto& children = children_.Edit();
     if (!item)
         RaiseNilObjectException();
-    children_.push_back(std::move(item));
+    children.push_back(std::move(item));
 }
 
 Ref<MenuItem> MenuItem::Item(int64_t index) const
 {
-    RequireMainThread();
     if (index < 0 || index >= Count())
         throw OutOfBoundsException("menu item " + std::to_string(index));
-    return children_[std::size_t(index)];
+    return children_.Get()[std::size_t(index)];
 }
 
 Ref<MenuItem> MenuItem::Child(const std::string& name) const
 {
-    RequireMainThread();
-    for (auto& child : children_) {
+    for (auto& child : children_.Get()) {
         if (child->Name() == name)
             return child;
     }
@@ -63,8 +55,7 @@ Ref<MenuItem> MenuItem::Child(const std::string& name) const
 
 Ref<MenuItem> MenuItem::_Lookup(const std::string& name) const
 {
-    RequireMainThread();
-    for (auto& child : children_) {
+    for (auto& child : children_.Get()) {
         if (child->Name() == name)
             return child;
         if (auto found = child->_Lookup(name))

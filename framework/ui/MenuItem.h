@@ -6,6 +6,7 @@
 
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
+#include "ui/MainThread.h"
 
 // A menu, a menu entry or (as MenuBar) the bar itself: a tree of named items.
 class MenuItem : public Object {
@@ -16,8 +17,8 @@ public:
     // The framework's default constructor, run right after allocation.
     void Constructor() { }
 
-    // Like every menu operation, the setters and the look-ups below raise
-    // ThreadAccessingUIException off the main thread.
+    // Like every menu operation, these raise ThreadAccessingUIException off
+    // the main thread.
     const std::string& Name() const { return name_; }
     void SetName(std::string name);
     const std::string& Text() const { return text_; }
@@ -31,7 +32,7 @@ public:
     void SetVisible(bool visible);
 
     void Append(Ref<MenuItem> item);
-    int64_t Count() const { return int64_t(children_.size()); }
+    int64_t Count() const { return int64_t(children_->size()); }
     Ref<MenuItem> Item(int64_t index) const;
     // The direct child of that name, or Nil.
     Ref<MenuItem> Child(const std::string& name) const;
@@ -42,13 +43,13 @@ public:
     virtual void PerformAction() { }
 
 private:
-    std::string name_;
-    std::string text_;
-    std::string shortcut_;
-    bool hasShortcut_ = false;
-    bool autoEnable_ = false;
-    bool visible_ = true;
-    std::vector<Ref<MenuItem>> children_;
+    MainThreadOnly<std::string> name_;
+    MainThreadOnly<std::string> text_;
+    MainThreadOnly<std::string> shortcut_;
+    MainThreadOnly<bool> hasShortcut_ = false;
+    MainThreadOnly<bool> autoEnable_ = false;
+    MainThreadOnly<bool> visible_ = true;
+    MainThreadOnly<std::vector<Ref<MenuItem>>> children_;
 };
 
 class MenuBar : public MenuItem {

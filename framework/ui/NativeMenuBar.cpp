@@ -117,6 +117,9 @@ void InstallMenuShortcuts(QMainWindow& window, const Ref<MenuBar>& bar)
 {
     RequireMainThread();
     WithdrawInstallation(window);
+    // A bar shown before goes with its menus.
+    if (window.menuWidget())
+        window.setMenuWidget(nullptr);
     if (!bar)
         return;
     auto* installation = new MenuBarInstallation(window, bar);

@@ -8,6 +8,6 @@
 class QMainWindow;
 
 void InstallNativeMenuBar(QMainWindow& window, const Ref<MenuBar>& bar);
-// For a window without a bar of its own: the bar's shortcuts alone, so that
-// the application's Quit and the other shortcuts answer in every window.
+// For a window that shows no bar: the bar's shortcuts alone, so that Quit and
+// the other shortcuts answer in every window.
 void InstallMenuShortcuts(QMainWindow& window, const Ref<MenuBar>& bar);

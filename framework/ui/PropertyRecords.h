@@ -1,9 +1,10 @@
 #pragma once
 
-// Framework-internal: the pieces the control classes build their property
-// records from. A property without a setter is one the layout may name but
-// that changes nothing on this platform.
+// Framework-internal: the pieces the framework's classes build their records
+// from. A property without a setter is one the layout may name but that
+// changes nothing on this platform.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/ClassRecord.h"
@@ -54,6 +55,20 @@ inline PropertyRecord PropertyWithoutEffect(std::string name, std::string typeTe
     return { std::move(name), std::move(typeText), {}, {} };
 }
 
+// The record of a framework class whose class table lists `operations` in
+// their order; `frameworkOnly` are operations the framework alone reaches,
+// never through the table.
+inline ClassRecord RecordWithClassTable(std::vector<MethodRecord> operations, const std::vector<MethodRecord>& frameworkOnly)
+{
+    ClassRecord record;
+    record.parent = &Object::StaticClassInfo();
+    for (auto& operation : operations)
+        record.classTable.push_back(operation.name);
+    record.methods = std::move(operations);
+    record.methods.insert(record.methods.end(), frameworkOnly.begin(), frameworkOnly.end());
+    return record;
+}
+
 inline void AppendProperties(std::vector<PropertyRecord>& to, const std::vector<PropertyRecord>& more)
 {
     to.insert(to.end(), more.begin(), more.end());
@@ -63,3 +78,7 @@ inline void AppendProperties(std::vector<PropertyRecord>& to, const std::vector<
 std::vector<PropertyRecord> TextStyleProperties();
 // The database binding of text controls, which nothing here supports.
 std::vector<PropertyRecord> DataBindingProperties();
+// What TextField and TextArea share: their colours, and their text with the
+// keys that follow it, the text style and the data binding.
+std::vector<PropertyRecord> TextColorProperties();
+std::vector<PropertyRecord> EditableTextProperties();

@@ -3,7 +3,6 @@
 #include <QPushButton>
 
 #include "runtime/ClassRecord.h"
-#include "ui/MainThread.h"
 #include "ui/PropertyRecords.h"
 
 namespace {
@@ -17,7 +16,6 @@ QPushButton* Button(QWidget* widget)
 
 void PushButton::SetCaption(std::string caption)
 {
-    RequireMainThread();
     caption_ = std::move(caption);
     if (NativeWidget())
         Button(NativeWidget())->setText(QString::fromStdString(caption_));
@@ -25,7 +23,6 @@ void PushButton::SetCaption(std::string caption)
 
 void PushButton::SetDefault(bool isDefault)
 {
-    RequireMainThread();
     default_ = isDefault;
     if (NativeWidget()) {
         Button(NativeWidget())->setAutoDefault(default_);
@@ -37,6 +34,18 @@ void PushButton::Push()
 {
     RequireMainThread();
     Action.Raise(Ref<PushButton>(this));
+}
+
+// A button the user could not press, hidden or disabled, lets the key go by.
+bool PushButton::_AnswerWindowKey(WindowKey key)
+{
+    if (!(key == WindowKey::Return ? Default() : Cancel()))
+        return false;
+    auto* button = Button(NativeWidget());
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
 }
 
 QWidget* PushButton::CreateNativeWidget(QWidget* parent)

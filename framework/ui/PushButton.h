@@ -10,8 +10,11 @@ public:
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
+    // The window's default button: Return (or Enter) presses it wherever the
+    // focus is, unless the widget with the focus takes Return itself.
     bool Default() const { return default_; }
     void SetDefault(bool isDefault);
+    // The window's cancel button: Escape presses it, likewise.
     bool Cancel() const { return cancel_; }
     void SetCancel(bool isCancel) { cancel_ = isCancel; }
 
@@ -19,12 +22,14 @@ public:
     EventSlot<void(Ref<PushButton>)> Action;
     void Push();
 
+    bool _AnswerWindowKey(WindowKey key) override;
+
 protected:
     QWidget* CreateNativeWidget(QWidget* parent) override;
     void SyncNativeWidget() override;
 
 private:
-    std::string caption_;
-    bool default_ = false;
-    bool cancel_ = false;
+    MainThreadOnly<std::string> caption_;
+    MainThreadOnly<bool> default_ = false;
+    MainThreadOnly<bool> cancel_ = false;
 };

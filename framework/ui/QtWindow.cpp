@@ -1,12 +1,12 @@
 #include "ui/QtWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
-
-#include "ui/Window.h"
+#include <utility>
 
 namespace {
 
@@ -19,8 +19,8 @@ int ClampedStart(int start, int length, int areaStart, int areaLength)
 
 }
 
-QtWindow::QtWindow(Window& owner)
-    : owner_(owner)
+QtWindow::QtWindow(Events events)
+    : events_(std::move(events))
     , content_(new QWidget(this))
 {
     setCentralWidget(content_);
@@ -101,7 +101,8 @@ void QtWindow::CentreOver(const QWidget& other)
 void QtWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    owner_.NoteClosed();
+    if (events_.closed)
+        events_.closed();
 }
 
 void QtWindow::changeEvent(QEvent* event)
@@ -109,6 +110,16 @@ void QtWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         activationSerial_ = ++lastActivationSerial;
     QMainWindow::changeEvent(event);
+}
+
+// Reached by the keys that the widget with the focus, and each widget it
+// lies in, left alone.
+void QtWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (events_.keyUnused && events_.keyUnused(*event))
+        event->accept();
+    else
+        QMainWindow::keyPressEvent(event);
 }
 
 int QtWindow::MenuBarHeight() const

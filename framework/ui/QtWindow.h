@@ -4,17 +4,24 @@
 // the content area that the controls live in.
 #include <QMainWindow>
 #include <cstdint>
+#include <functional>
 
-#include "ui/NativeWindow.h"
+class QKeyEvent;
 
-class Window;
-
-class QtWindow final : public QMainWindow, public NativeWindow {
+class QtWindow final : public QMainWindow {
 public:
-    explicit QtWindow(Window& owner);
+    // What the window tells its owner.
+    struct Events {
+        // The user closed the window.
+        std::function<void()> closed;
+        // A key press that no widget inside took; true when the owner used it.
+        std::function<bool(const QKeyEvent&)> keyUnused;
+    };
 
-    QMainWindow* TopLevel() override { return this; }
-    QWidget* Content() override { return content_; }
+    explicit QtWindow(Events events);
+
+    // The area the controls live in; control geometry is relative to it.
+    QWidget* Content() const { return content_; }
 
     // Gives the content area that size; a fixed window cannot be resized.
     void SetContentSize(int width, int height, bool resizeable);
@@ -35,11 +42,12 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int MenuBarHeight() const;
 
-    Window& owner_;
+    Events events_;
     QWidget* content_;
     QSize minimumContent_ { 0, 0 };
     QSize maximumContent_ { QWIDGETSIZE_MAX, QWIDGETSIZE_MAX };

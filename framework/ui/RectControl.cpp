@@ -6,9 +6,8 @@
 
 #include "runtime/ClassRecord.h"
 #include "ui/ControlFont.h"
-#include "ui/MainThread.h"
-#include "ui/NativeWindow.h"
 #include "ui/PropertyRecords.h"
+#include "ui/QtWindow.h"
 #include "ui/Window.h"
 
 namespace {
@@ -44,26 +43,22 @@ RectControl::~RectControl()
 
 void RectControl::Constructor()
 {
-    RequireMainThread();
+    auto* window = Window();
     if (widget_)
         return;
-    widget_ = CreateNativeWidget(WindowContent(Window()));
+    widget_ = CreateNativeWidget(WindowContent(window));
     // The window deletes the widgets of its controls when it goes, which may
     // be before a control that someone still holds.
     QObject::connect(widget_, &QObject::destroyed, [this] { widget_ = nullptr; });
-    // A control made while its window is built gets its record next: its
+    // A control made in its window's CreateControls gets its record next: its
     // widget is realised once, with the record's values.
-    if (!Window() || !Window()->IsBuilding())
+    if (!window || window->ControlsCreated())
         Realise();
 }
 
 QWidget* RectControl::NativeWidget() const
 {
-    if (holding_ || !widget_)
-        return nullptr;
-    if (!realised_)
-        const_cast<RectControl*>(this)->Realise();
-    return widget_;
+    return realised_ && !holding_ ? widget_ : nullptr;
 }
 
 void RectControl::Realise()
@@ -78,6 +73,23 @@ void RectControl::Realise()
     SyncNativeWidget();
 }
 
+// One that got no record in CreateControls takes its values now.
+void RectControl::_ControlsCreated()
+{
+    RealiseIfWaiting();
+}
+
+void RectControl::RealiseIfWaiting()
+{
+    if (widget_ && !realised_ && !holding_)
+        Realise();
+}
+
+RectControl::TabStop RectControl::_TabStop() const
+{
+    return { NativeWidget(), tabIndex_ };
+}
+
 // Each key of a record would otherwise reach Qt on its own: 45 controls
 // would change font, visibility and parent several times over.
 void RectControl::_BeginRecord()
@@ -87,48 +99,42 @@ void RectControl::_BeginRecord()
 
 void RectControl::_EndRecord()
 {
-    if (std::exchange(holding_, false) && widget_)
+    if (std::exchange(holding_.Edit(), false) && widget_)
         Realise();
 }
 
 void RectControl::SetLeft(int64_t left)
 {
-    RequireMainThread();
     left_ = left;
     ApplyGeometry();
 }
 
 void RectControl::SetTop(int64_t top)
 {
-    RequireMainThread();
     top_ = top;
     ApplyGeometry();
 }
 
 void RectControl::SetWidth(int64_t width)
 {
-    RequireMainThread();
     width_ = width;
     ApplyGeometry();
 }
 
 void RectControl::SetHeight(int64_t height)
 {
-    RequireMainThread();
     height_ = height;
     ApplyGeometry();
 }
 
 void RectControl::SetVisible(bool visible)
 {
-    RequireMainThread();
     visible_ = visible;
     ApplyVisibility();
 }
 
 void RectControl::SetEnabled(bool enabled)
 {
-    RequireMainThread();
     enabled_ = enabled;
     if (NativeWidget())
         widget_->setEnabled(enabled);
@@ -136,7 +142,6 @@ void RectControl::SetEnabled(bool enabled)
 
 void RectControl::SetInitialParent(std::string parent)
 {
-    RequireMainThread();
     initialParent_ = std::move(parent);
     if (NativeWidget())
         ApplyParent();
@@ -144,60 +149,48 @@ void RectControl::SetInitialParent(std::string parent)
 
 void RectControl::SetHelpTag(std::string helpTag)
 {
-    RequireMainThread();
     helpTag_ = std::move(helpTag);
     if (NativeWidget())
         widget_->setToolTip(QString::fromStdString(helpTag_));
 }
 
+// The font is applied again only when the style changes.
+template <class T>
+void RectControl::ChangeTextStyle(T TextStyle::*field, T value)
+{
+    if (textStyle_.Get().*field == value)
+        return;
+    textStyle_.Edit().*field = std::move(value);
+    ApplyFont();
+}
+
 void RectControl::SetTextFont(std::string family)
 {
-    RequireMainThread();
-    if (textFont_ == family)
-        return;
-    textFont_ = std::move(family);
-    ApplyFont();
+    ChangeTextStyle(&TextStyle::family, std::move(family));
 }
 
 void RectControl::SetTextSize(double size)
 {
-    RequireMainThread();
-    if (textSize_ == size)
-        return;
-    textSize_ = size;
-    ApplyFont();
+    ChangeTextStyle(&TextStyle::size, size);
 }
 
 void RectControl::SetBold(bool bold)
 {
-    RequireMainThread();
-    if (bold_ == bold)
-        return;
-    bold_ = bold;
-    ApplyFont();
+    ChangeTextStyle(&TextStyle::bold, bold);
 }
 
 void RectControl::SetItalic(bool italic)
 {
-    RequireMainThread();
-    if (italic_ == italic)
-        return;
-    italic_ = italic;
-    ApplyFont();
+    ChangeTextStyle(&TextStyle::italic, italic);
 }
 
 void RectControl::SetUnderline(bool underline)
 {
-    RequireMainThread();
-    if (underline_ == underline)
-        return;
-    underline_ = underline;
-    ApplyFont();
+    ChangeTextStyle(&TextStyle::underline, underline);
 }
 
 void RectControl::Refresh(bool immediately)
 {
-    RequireMainThread();
     if (!NativeWidget())
         return;
     if (immediately)
@@ -227,14 +220,14 @@ void RectControl::ApplyFont()
 {
     if (!NativeWidget())
         return;
-    QFont font = ControlFont({ textFont_, textSize_, bold_, italic_, underline_ });
+    QFont font = ControlFont(textStyle_);
     if (widget_->font() != font)
         widget_->setFont(font);
 }
 
 void RectControl::ApplyParent()
 {
-    auto* parent = initialParent_.empty() ? nullptr : ParentWidgetNamed(initialParent_);
+    auto* parent = initialParent_->empty() ? nullptr : ParentWidgetNamed(initialParent_);
     if (!parent)
         parent = WindowContent(Window());
     if (parent && widget_->parentWidget() != parent)
@@ -257,17 +250,20 @@ void RectControl::ApplyVisibility()
         widget_->setVisible(visible_);
 }
 
-// The widget of a registered control; an unknown name leaves the control on
-// its window.
-QWidget* RectControl::ParentWidgetNamed(const std::string& parent) const
+// The widget of a registered control, realised first if it still waits, as
+// its children are placed in its coordinates; an unknown name leaves the
+// control on its window.
+QWidget* RectControl::ParentWidgetNamed(const std::string& parent)
 {
-    if (!Window())
+    auto* window = Window();
+    if (!window)
         return nullptr;
     auto [name, index] = SplitParentName(parent);
-    auto control = index ? Window()->_ControlByNameIndex(name, *index) : Window()->_ControlByName(name);
-    auto* rectControl = control ? control->_AsRectControl() : nullptr;
+    auto control = index ? window->_ControlByNameIndex(name, *index) : window->_ControlByName(name);
+    auto* rectControl = dynamic_cast<RectControl*>(control.Get());
     if (!rectControl || rectControl == this)
         return nullptr;
+    rectControl->RealiseIfWaiting();
     return rectControl->NativeWidget();
 }
 

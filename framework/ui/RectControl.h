@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime/Color.h"
 #include "ui/Control.h"
+#include "ui/TextStyle.h"
 
 class QWidget;
 
@@ -17,10 +17,11 @@ public:
     static const ClassRecord& StaticClassInfo();
     const ClassRecord& ClassInfo() const override { return StaticClassInfo(); }
 
-    // Creates the native control in its window.
+    // Creates the native control in its window. Its widget takes the
+    // control's values at once, unless the window is still in its
+    // CreateControls step: then at the end of the control's record, or when
+    // the step is over.
     void Constructor();
-
-    RectControl* _AsRectControl() final { return this; }
 
     int64_t Left() const { return left_; }
     void SetLeft(int64_t left);
@@ -45,26 +46,29 @@ public:
     void SetTabIndex(int64_t tabIndex) { tabIndex_ = tabIndex; }
 
     // Text style, for the controls that show text.
-    const std::string& TextFont() const { return textFont_; }
+    const std::string& TextFont() const { return textStyle_->family; }
     void SetTextFont(std::string family);
-    double TextSize() const { return textSize_; }
+    double TextSize() const { return textStyle_->size; }
     void SetTextSize(double size);
-    bool Bold() const { return bold_; }
+    bool Bold() const { return textStyle_->bold; }
     void SetBold(bool bold);
-    bool Italic() const { return italic_; }
+    bool Italic() const { return textStyle_->italic; }
     void SetItalic(bool italic);
-    bool Underline() const { return underline_; }
+    bool Underline() const { return textStyle_->underline; }
     void SetUnderline(bool underline);
 
     // Redraws the control; at once when asked to.
     virtual void Refresh(bool immediately = true);
 
-    // Nil while a layout record is being applied: the widget is brought up
-    // to date once, when the whole record is in. A widget made while its
-    // window is being built waits for its record, or for the first caller.
+    // The widget once it shows the control's values, or nullptr: before it is
+    // realised, and while a layout record is being applied (the widget is
+    // brought up to date once, when the whole record is in).
     QWidget* NativeWidget() const;
+
     void _BeginRecord() override;
     void _EndRecord() override;
+    void _ControlsCreated() override;
+    TabStop _TabStop() const override;
 
 protected:
     // Each control class makes its own native widget.
@@ -73,29 +77,32 @@ protected:
     virtual void SyncNativeWidget() { }
     void ApplyGeometry();
     void ApplyFont();
+    // The widget as made, realised or not; nullptr before Constructor and
+    // once its window has deleted it.
+    QWidget* MadeWidget() const { return widget_; }
 
 private:
-    // Gives the widget every value the control holds.
+    // Gives the widget every value the control holds: realises it.
     void Realise();
+    void RealiseIfWaiting();
+    template <class T>
+    void ChangeTextStyle(T TextStyle::*field, T value);
     void ApplyParent();
     void ApplyVisibility();
-    QWidget* ParentWidgetNamed(const std::string& parent) const;
+    QWidget* ParentWidgetNamed(const std::string& parent);
 
+    // Plain: the destructor deletes it.
     QWidget* widget_ = nullptr;
-    bool holding_ = false;
-    bool realised_ = false;
-    int64_t left_ = 0;
-    int64_t top_ = 0;
-    int64_t width_ = 0;
-    int64_t height_ = 0;
-    bool visible_ = true;
-    bool enabled_ = true;
-    std::string initialParent_;
-    std::string helpTag_;
-    int64_t tabIndex_ = 0;
-    std::string textFont_ = "System";
-    double textSize_ = 0;
-    bool bold_ = false;
-    bool italic_ = false;
-    bool underline_ = false;
+    MainThreadOnly<bool> holding_ = false;
+    MainThreadOnly<bool> realised_ = false;
+    MainThreadOnly<int64_t> left_ = 0;
+    MainThreadOnly<int64_t> top_ = 0;
+    MainThreadOnly<int64_t> width_ = 0;
+    MainThreadOnly<int64_t> height_ = 0;
+    MainThreadOnly<bool> visible_ = true;
+    MainThreadOnly<bool> enabled_ = true;
+    MainThreadOnly<std::string> initialParent_;
+    MainThreadOnly<std::string> helpTag_;
+    MainThreadOnly<int64_t> tabIndex_ = 0;
+    MainThreadOnly<TextStyle> textStyle_ = TextStyle { .family = "System" };
 };

@@ -5,7 +5,6 @@
 
 #include "runtime/ClassRecord.h"
 #include "runtime/Exceptions.h"
-#include "ui/MainThread.h"
 #include "ui/PropertyRecords.h"
 
 namespace {
@@ -16,8 +15,9 @@ constexpr int64_t kSingle = 1;
 }
 
 Timer::Timer()
-    : timer_(std::make_unique<QTimer>())
 {
+    RequireMainThread();
+    timer_ = std::make_unique<QTimer>();
     QObject::connect(timer_.get(), &QTimer::timeout, [this] { Fired(); });
 }
 
@@ -25,14 +25,12 @@ Timer::~Timer() = default;
 
 void Timer::SetMode(int64_t mode)
 {
-    RequireMainThread();
     mode_ = mode;
     Restart();
 }
 
 void Timer::SetPeriod(int64_t milliseconds)
 {
-    RequireMainThread();
     period_ = milliseconds;
     Restart();
 }
@@ -63,30 +61,33 @@ void Timer::Fired()
 
 void Timer::_CallAction()
 {
+    RequireMainThread();
     Ref<Timer> self(this);
     Action.Raise(self);
-    auto receivers = receivers_;
+    std::vector<Ref<Object>> receivers = receivers_;
     for (auto& receiver : receivers)
         RuntimeInvokeProgramCode([&] { dynamic_cast<actionNotificationReceiver&>(*receiver).PerformAction(); });
 }
 
 void Timer::addActionNotificationReceiver(const Ref<Object>& receiver)
 {
+    RequireMainThread();
     if (!receiver)
         RaiseNilObjectException();
     if (!dynamic_cast<actionNotificationReceiver*>(receiver.Get()))
         throw IllegalCastException("not an actionNotificationReceiver");
-    receivers_.push_back(receiver);
+    receivers_.Edit().push_back(receiver);
 }
 
 void Timer::removeActionNotificationReceiver(const Ref<Object>& receiver)
 {
-    auto found = std::find(receivers_.begin(), receivers_.end(), receiver);
-    if (found != receivers_.end())
-        receivers_.erase(found);
+    auto& receivers = receivers_.Edit();
+    auto found = std::find(receivers.begin(), receivers.end(), receiver);
+    if (found != receivers.end())
+        receivers.erase(found);
 }
 
-void Timer::WindowClosed()
+void Timer::_WindowClosed()
 {
     timer_->stop();
 }

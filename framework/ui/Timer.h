@@ -21,6 +21,7 @@ public:
 // milliseconds; each firing raises Action on the main thread.
 class Timer : public Control {
 public:
+    // Its native timer belongs to the thread that makes it: the main thread.
     Timer();
     ~Timer() override;
 
@@ -44,14 +45,14 @@ public:
 
     EventSlot<void(Ref<Timer>)> Action;
 
-protected:
-    void WindowClosed() override;
+    void _WindowClosed() override;
 
 private:
     void Restart();
     void Fired();
+    // Plain: the destructor deletes it.
     std::unique_ptr<QTimer> timer_;
-    std::vector<Ref<Object>> receivers_;
-    int64_t mode_ = 0;
-    int64_t period_ = 1000;
+    MainThreadOnly<std::vector<Ref<Object>>> receivers_;
+    MainThreadOnly<int64_t> mode_ = 0;
+    MainThreadOnly<int64_t> period_ = 1000;
 };

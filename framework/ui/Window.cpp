@@ -1,8 +1,10 @@
 #include "ui/Window.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "graphics/QtColor.h"
@@ -14,7 +16,6 @@
 #include "ui/NativeMenuBar.h"
 #include "ui/PaneChild.h"
 #include "ui/QtWindow.h"
-#include "ui/RectControl.h"
 
 namespace {
 
@@ -55,21 +56,30 @@ QtWindow* FrontmostShownWindowBesides(const Window& window)
     for (auto& live : LiveWindows()) {
         if (live.Get() == &window || !live->HasNativeWindow())
             continue;
-        auto& candidate = static_cast<QtWindow&>(live->Native());
+        auto& candidate = live->Native();
         if (candidate.isVisible() && (!front || candidate.ActivationSerial() >= front->ActivationSerial()))
             front = &candidate;
     }
     return front;
 }
 
-// Length and three letters: enough to step over nearly every other name at the
-// cost of one comparison, far cheaper than hashing the whole name.
-uint64_t NameFingerprint(std::string_view name)
+// Return, or Enter on the keypad, pressed alone; Escape alone.
+std::optional<WindowKey> ButtonKey(const QKeyEvent& event)
 {
-    if (name.empty())
-        return 0;
-    return uint64_t(name.size()) | uint64_t(uint8_t(name.front())) << 16
-        | uint64_t(uint8_t(name[name.size() / 2])) << 24 | uint64_t(uint8_t(name.back())) << 32;
+    auto modifiers = event.modifiers();
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers == Qt::NoModifier || (modifiers == Qt::KeypadModifier && event.key() == Qt::Key_Enter))
+            return WindowKey::Return;
+        return std::nullopt;
+    case Qt::Key_Escape:
+        if (modifiers == Qt::NoModifier)
+            return WindowKey::Escape;
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
 }
 
 int NativeSizeLimit(int64_t pixels)
@@ -84,7 +94,7 @@ Window::Window() = default;
 Window::~Window()
 {
     for (auto& registered : controls_)
-        registered.control->window_ = nullptr;
+        registered.control->_AttachToWindow(nullptr);
     controls_.clear();
     // During the application object's own destruction Qt can no longer delete
     // widgets; the process is ending anyway.
@@ -94,28 +104,31 @@ Window::~Window()
 
 void Window::Constructor()
 {
-    RequireMainThread();
     if (constructed_)
         return;
     constructed_ = true;
     building_ = true;
     isDefaultWindow_ = !std::exchange(TheRuntime().defaultWindowConstructed, true);
-    native_ = std::make_unique<QtWindow>(*this);
-    Native().TopLevel()->setWindowTitle(QString::fromStdString(title_));
-    if (menuBar_)
-        InstallNativeMenuBar(*Native().TopLevel(), menuBar_);
-    else if (auto application = RuntimeAppObject(); application && application->MenuBar())
-        InstallMenuShortcuts(*Native().TopLevel(), application->MenuBar());
+    native_ = std::make_unique<QtWindow>(QtWindow::Events {
+        .closed = [this] { NoteClosed(); },
+        .keyUnused = [this](const QKeyEvent& event) {
+            auto key = ButtonKey(event);
+            return key && AnswerKey(*key);
+        },
+    });
+    native_->setWindowTitle(QString::fromStdString(title_));
     ApplyTitleBarButtons();
     ApplyBackColor();
     LiveWindows().push_back(Ref<Window>(this));
 
     RaiseEvent("Layout");
     RaiseEvent("CreateControls");
+    RealiseControls();
     ApplyTabOrder();
     RaiseControlsOpen();
     RaiseEvent("Open");
     building_ = false;
+    ApplyMenuBar();
     ApplySize();
     if (visible_ && IsOpen())
         ShowNative();
@@ -123,10 +136,20 @@ void Window::Constructor()
 
 void Window::RaiseEvent(std::string_view event)
 {
+    RequireMainThread();
     auto* handler = ClassInfo().EventHandler(event);
     if (!handler)
         return;
     RuntimeInvokeProgramCode([&] { (*handler)(*this); });
+}
+
+// A control made in CreateControls waits for its record before its widget
+// takes its values; one that got none takes them now.
+void Window::RealiseControls()
+{
+    controlsCreated_ = true;
+    for (auto& registered : controls_)
+        registered.control->_ControlsCreated();
 }
 
 void Window::RaiseControlsOpen()
@@ -137,13 +160,11 @@ void Window::RaiseControlsOpen()
 
 void Window::Show()
 {
-    RequireMainThread();
     visible_ = true;
     if (!IsOpen() || building_)
         return;
-    auto* topLevel = Native().TopLevel();
-    if (topLevel->isVisible())
-        topLevel->raise();
+    if (native_->isVisible())
+        native_->raise();
     else
         ShowNative();
 }
@@ -152,28 +173,25 @@ void Window::Show()
 // looking at, not wherever the platform would put it.
 void Window::ShowNative()
 {
-    auto& window = static_cast<QtWindow&>(Native());
-    if (!std::exchange(shownBefore_, true) && placement_ == 0) {
+    if (!std::exchange(shownBefore_.Edit(), true) && placement_ == 0) {
         if (auto* front = FrontmostShownWindowBesides(*this))
-            window.CentreOver(*front);
+            native_->CentreOver(*front);
     }
-    window.show();
+    native_->show();
 }
 
 void Window::Hide()
 {
-    RequireMainThread();
     visible_ = false;
     if (native_)
-        Native().TopLevel()->hide();
+        native_->hide();
 }
 
 void Window::Close()
 {
-    RequireMainThread();
     if (!IsOpen())
         return;
-    Native().TopLevel()->hide();
+    native_->hide();
     NoteClosed();
 }
 
@@ -188,7 +206,7 @@ void Window::NoteClosed()
         return;
     closed_ = true;
     for (auto& registered : controls_)
-        registered.control->WindowClosed();
+        registered.control->_WindowClosed();
     auto& live = LiveWindows();
     auto found = std::find_if(live.begin(), live.end(), [this](const Ref<Window>& w) { return w.Get() == this; });
     if (found != live.end()) {
@@ -200,36 +218,23 @@ void Window::NoteClosed()
         RuntimeQuit();
 }
 
-int64_t Window::Width() const
-{
-    return width_;
-}
-
 void Window::SetWidth(int64_t width)
 {
-    RequireMainThread();
     width_ = width;
     ApplySize();
 }
 
-int64_t Window::Height() const
-{
-    return height_;
-}
-
 void Window::SetHeight(int64_t height)
 {
-    RequireMainThread();
     height_ = height;
     ApplySize();
 }
 
 void Window::SetTitle(std::string title)
 {
-    RequireMainThread();
     title_ = std::move(title);
     if (native_)
-        Native().TopLevel()->setWindowTitle(QString::fromStdString(title_));
+        native_->setWindowTitle(QString::fromStdString(title_));
 }
 
 void Window::SetVisible(bool visible)
@@ -242,87 +247,97 @@ void Window::SetVisible(bool visible)
 
 void Window::SetHasBackColor(bool hasBackColor)
 {
-    RequireMainThread();
     hasBackColor_ = hasBackColor;
     ApplyBackColor();
 }
 
 void Window::SetBackColor(Color color)
 {
-    RequireMainThread();
     backColor_ = color;
     ApplyBackColor();
 }
 
 void Window::SetResizeable(bool resizeable)
 {
-    RequireMainThread();
     resizeable_ = resizeable;
     ApplySize();
 }
 
 void Window::SetMinWidth(int64_t width)
 {
-    RequireMainThread();
     minWidth_ = width;
     ApplySize();
 }
 
 void Window::SetMinHeight(int64_t height)
 {
-    RequireMainThread();
     minHeight_ = height;
     ApplySize();
 }
 
 void Window::SetMaxWidth(int64_t width)
 {
-    RequireMainThread();
     maxWidth_ = width;
     ApplySize();
 }
 
 void Window::SetMaxHeight(int64_t height)
 {
-    RequireMainThread();
     maxHeight_ = height;
     ApplySize();
 }
 
 void Window::SetCloseButton(bool shown)
 {
-    RequireMainThread();
     closeButton_ = shown;
     ApplyTitleBarButtons();
 }
 
 void Window::SetMinimizeButton(bool shown)
 {
-    RequireMainThread();
     minimizeButton_ = shown;
     ApplyTitleBarButtons();
 }
 
 void Window::SetMaximizeButton(bool shown)
 {
-    RequireMainThread();
     maximizeButton_ = shown;
     ApplyTitleBarButtons();
 }
 
 void Window::SetPlacement(int64_t placement)
 {
-    RequireMainThread();
     placement_ = placement;
 }
 
 void Window::SetMenuBar(Ref<::MenuBar> bar)
 {
-    RequireMainThread();
     menuBar_ = std::move(bar);
-    if (native_ && menuBar_) {
-        InstallNativeMenuBar(*Native().TopLevel(), menuBar_);
-        ApplySize();
+    ApplyMenuBar();
+    ApplySize();
+}
+
+void Window::SetMenuBarVisible(bool visible)
+{
+    menuBarVisible_ = visible;
+    ApplyMenuBar();
+    ApplySize();
+}
+
+// The bar shows when the window has one of its own and MenuBarVisible asks for
+// it; otherwise the window answers the shortcuts of its own bar, or of the
+// application's. Installed once when the window is built, whatever Layout and
+// the record set meanwhile.
+void Window::ApplyMenuBar()
+{
+    if (!native_ || building_)
+        return;
+    Ref<::MenuBar> bar = menuBar_;
+    if (bar && menuBarVisible_) {
+        InstallNativeMenuBar(*native_, bar);
+    } else {
+        auto application = RuntimeAppObject();
+        InstallMenuShortcuts(*native_, bar ? bar : application ? application->MenuBar() : Ref<::MenuBar>());
     }
 }
 
@@ -333,16 +348,15 @@ void Window::ApplySize()
 {
     if (!native_ || building_)
         return;
-    auto& window = static_cast<QtWindow&>(Native());
-    window.SetSizeLimits(QSize(NativeSizeLimit(minWidth_), NativeSizeLimit(minHeight_)),
+    native_->SetSizeLimits(QSize(NativeSizeLimit(minWidth_), NativeSizeLimit(minHeight_)),
         QSize(NativeSizeLimit(maxWidth_), NativeSizeLimit(maxHeight_)));
-    window.SetContentSize(int(width_), int(height_), resizeable_);
+    native_->SetContentSize(int(width_), int(height_), resizeable_);
 }
 
 void Window::ApplyTitleBarButtons()
 {
     if (native_)
-        static_cast<QtWindow&>(Native()).SetTitleBarButtons(closeButton_, minimizeButton_, maximizeButton_);
+        native_->SetTitleBarButtons(closeButton_, minimizeButton_, maximizeButton_);
 }
 
 void Window::ApplyBackColor()
@@ -354,7 +368,7 @@ void Window::ApplyBackColor()
         return;
     }
     QColor color = ToQColor(backColor_);
-    static_cast<QtWindow&>(Native()).SetBackColor(hasBackColor_ ? &color : nullptr);
+    native_->SetBackColor(hasBackColor_ ? &color : nullptr);
 }
 
 void Window::_BeginRecord()
@@ -365,7 +379,7 @@ void Window::_BeginRecord()
 void Window::_EndRecord()
 {
     holdingBackColor_ = false;
-    if (std::exchange(backColorHeld_, false))
+    if (std::exchange(backColorHeld_.Edit(), false))
         ApplyBackColor();
 }
 
@@ -383,9 +397,8 @@ void Window::ApplyTabOrder()
     std::vector<Entry> entries;
     entries.reserve(controls_.size());
     for (auto& registered : controls_) {
-        auto* control = registered.control->_AsRectControl();
-        if (auto* widget = control ? control->NativeWidget() : nullptr)
-            entries.push_back({ widget->parentWidget(), control->TabIndex(), entries.size(), widget });
+        if (auto stop = registered.control->_TabStop(); stop.widget)
+            entries.push_back({ stop.widget->parentWidget(), stop.tabIndex, entries.size(), stop.widget });
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.parent != b.parent)
@@ -404,12 +417,12 @@ void Window::_AddControl(const std::string& name, const Ref<Control>& control)
     if (!control)
         RaiseNilObjectException();
     if (!control->Window())
-        control->AttachToWindow(*this);
+        control->_AttachToWindow(this);
     if (control->Name().empty())
         control->SetName(name);
     if (controls_.empty())
         controls_.reserve(64);
-    controls_.push_back({ name, NameFingerprint(name), control->Index(), control });
+    controls_.push_back({ name, control->Index(), control });
     if (auto* child = dynamic_cast<_PaneChild*>(control.Get()))
         child->_SetWindow(Ref<::Window>(this));
 }
@@ -417,9 +430,8 @@ void Window::_AddControl(const std::string& name, const Ref<Control>& control)
 Ref<Control> Window::_ControlByName(std::string_view name) const
 {
     RequireMainThread();
-    auto fingerprint = NameFingerprint(name);
     for (auto& registered : controls_) {
-        if (registered.nameFingerprint == fingerprint && registered.name == name)
+        if (registered.name == name)
             return registered.control;
     }
     return Nil;
@@ -428,9 +440,8 @@ Ref<Control> Window::_ControlByName(std::string_view name) const
 Ref<Control> Window::_ControlByNameIndex(std::string_view name, int64_t index) const
 {
     RequireMainThread();
-    auto fingerprint = NameFingerprint(name);
     for (auto& registered : controls_) {
-        if (registered.index == index && registered.nameFingerprint == fingerprint && registered.name == name)
+        if (registered.index == index && registered.name == name)
             return registered.control;
     }
     return Nil;
@@ -438,6 +449,7 @@ Ref<Control> Window::_ControlByNameIndex(std::string_view name, int64_t index) c
 
 std::vector<Ref<Control>> Window::Controls() const
 {
+    RequireMainThread();
     std::vector<Ref<Control>> controls;
     for (auto& registered : controls_)
         controls.push_back(registered.control);
@@ -456,5 +468,29 @@ Ref<Window> _GetImplicitWindow(std::string_view className)
 
 std::vector<Ref<Window>> RuntimeLiveWindows()
 {
+    RequireMainThread();
     return LiveWindows();
+}
+
+// The first control that answers the key, in the order they were added; a
+// window's default and cancel buttons are its push buttons that say so.
+bool Window::AnswerKey(WindowKey key)
+{
+    for (auto& registered : controls_) {
+        if (registered.control->_AnswerWindowKey(key))
+            return true;
+    }
+    return false;
+}
+
+QtWindow& Window::Native() const
+{
+    RequireMainThread();
+    return *native_;
+}
+
+bool Window::HasNativeWindow() const
+{
+    RequireMainThread();
+    return native_ != nullptr;
 }

@@ -11,9 +11,10 @@
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
 #include "ui/Control.h"
-
+#include "ui/MainThread.h"
 #include "ui/MenuItem.h"
-class NativeWindow;
+
+class QtWindow;
 
 // A top-level window. Window.Constructor builds the native window and raises
 // Layout, CreateControls, the controls' Open events and the window's Open, in
@@ -31,12 +32,13 @@ public:
     void Hide();
     void Close();
     bool IsOpen() const;
-    // Between the start of Constructor and the end of its Open event.
-    bool IsBuilding() const { return building_; }
+    // The CreateControls step is over: a control made from now on shows its
+    // values at once; one made before waited for its record, or for this.
+    bool ControlsCreated() const { return controlsCreated_; }
 
-    int64_t Width() const;
+    int64_t Width() const { return width_; }
     void SetWidth(int64_t width);
-    int64_t Height() const;
+    int64_t Height() const { return height_; }
     void SetHeight(int64_t height);
     const std::string& Title() const { return title_; }
     void SetTitle(std::string title);
@@ -67,16 +69,22 @@ public:
     // any; any other value leaves it where the platform puts it.
     int64_t Placement() const { return placement_; }
     void SetPlacement(int64_t placement);
+    // The window's menu bar, or Nil for none of its own. Its shortcuts work in
+    // the window either way; the bar shows only while MenuBarVisible is true.
+    // A window without a bar of its own answers the application's shortcuts.
     Ref<::MenuBar> MenuBar() const { return menuBar_; }
     void SetMenuBar(Ref<::MenuBar> bar);
+    bool MenuBarVisible() const { return menuBarVisible_; }
+    void SetMenuBarVisible(bool visible);
 
     // The control registry: a new control made for this window, filed by name
     // (and, for a member of a control array, by the Index it holds when added).
     template <class T>
     Ref<T> __New()
     {
+        RequireMainThread();
         auto control = RuntimeNewObject<T>();
-        static_cast<Control&>(*control).AttachToWindow(*this);
+        control->_AttachToWindow(this);
         return control;
     }
     void _AddControl(const std::string& name, const Ref<Control>& control);
@@ -92,54 +100,60 @@ public:
     void _BeginRecord() override;
     void _EndRecord() override;
 
-    NativeWindow& Native() const { return *native_; }
-    bool HasNativeWindow() const { return native_ != nullptr; }
+    // The Qt window, made by Constructor.
+    QtWindow& Native() const;
+    bool HasNativeWindow() const;
 
 private:
-    friend class QtWindow;
     void ApplySize();
     void ApplyTitleBarButtons();
     void ApplyBackColor();
+    void ApplyMenuBar();
     void ShowNative();
+    void RealiseControls();
     void ApplyTabOrder();
     void RaiseControlsOpen();
+    // Return presses the default button, Escape the cancel button.
+    bool AnswerKey(WindowKey key);
     // The window left the screen for good, by Close() or its close box.
     void NoteClosed();
 
-    // The name's fingerprint is compared first: a window's build looks its
-    // controls up by name some two hundred times.
     struct RegisteredControl {
         std::string name;
-        uint64_t nameFingerprint;
         int64_t index;
         Ref<Control> control;
     };
 
-    std::unique_ptr<NativeWindow> native_;
+    // Plain, as the destructor reads them: the operations that use them check
+    // their thread themselves.
+    std::unique_ptr<QtWindow> native_;
     std::vector<RegisteredControl> controls_;
-    Ref<::MenuBar> menuBar_;
-    std::string title_;
-    Color backColor_ {};
-    bool hasBackColor_ = false;
-    bool visible_ = true;
-    bool resizeable_ = true;
-    int64_t width_ = 300;
-    int64_t height_ = 300;
-    int64_t minWidth_ = 0;
-    int64_t minHeight_ = 0;
-    int64_t maxWidth_ = 32000;
-    int64_t maxHeight_ = 32000;
-    bool closeButton_ = true;
-    bool minimizeButton_ = true;
-    bool maximizeButton_ = true;
-    int64_t placement_ = 0;
-    bool shownBefore_ = false;
-    bool constructed_ = false;
-    bool building_ = false;
-    bool closed_ = false;
-    bool isDefaultWindow_ = false;
-    bool holdingBackColor_ = false;
-    bool backColorHeld_ = false;
+
+    MainThreadOnly<Ref<::MenuBar>> menuBar_;
+    MainThreadOnly<bool> menuBarVisible_ = true;
+    MainThreadOnly<std::string> title_;
+    MainThreadOnly<Color> backColor_;
+    MainThreadOnly<bool> hasBackColor_ = false;
+    MainThreadOnly<bool> visible_ = true;
+    MainThreadOnly<bool> resizeable_ = true;
+    MainThreadOnly<int64_t> width_ = 300;
+    MainThreadOnly<int64_t> height_ = 300;
+    MainThreadOnly<int64_t> minWidth_ = 0;
+    MainThreadOnly<int64_t> minHeight_ = 0;
+    MainThreadOnly<int64_t> maxWidth_ = 32000;
+    MainThreadOnly<int64_t> maxHeight_ = 32000;
+    MainThreadOnly<bool> closeButton_ = true;
+    MainThreadOnly<bool> minimizeButton_ = true;
+    MainThreadOnly<bool> maximizeButton_ = true;
+    MainThreadOnly<int64_t> placement_ = 0;
+    MainThreadOnly<bool> shownBefore_ = false;
+    MainThreadOnly<bool> constructed_ = false;
+    MainThreadOnly<bool> building_ = false;
+    MainThreadOnly<bool> controlsCreated_ = false;
+    MainThreadOnly<bool> closed_ = false;
+    MainThreadOnly<bool> isDefaultWindow_ = false;
+    MainThreadOnly<bool> holdingBackColor_ = false;
+    MainThreadOnly<bool> backColorHeld_ = false;
 };
 
 // The live window whose class is registered under that name, or Nil.

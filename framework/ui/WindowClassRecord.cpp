@@ -1,9 +1,7 @@
-#include <algorithm>
-#include <iterator>
-
 #include "runtime/ClassRecord.h"
 #include "runtime/PropertyAccessors.h"
 #include "ui/PaneChild.h"
+#include "ui/PropertyRecords.h"
 #include "ui/Window.h"
 
 namespace {
@@ -143,7 +141,8 @@ std::vector<PropertyRecord> WindowProperties()
         { "HasBackColor", "b", SetterOf<&PropertyAsBoolean, &Window::SetHasBackColor>(),
             GetterOf<&Window::HasBackColor>() },
         { "BackColor", "c", SetterOf<&PropertyAsColor, &Window::SetBackColor>(), GetterOf<&Window::BackColor>() },
-        { "MenuBarVisible", "b", {}, {} },
+        { "MenuBarVisible", "b", SetterOf<&PropertyAsBoolean, &Window::SetMenuBarVisible>(),
+            GetterOf<&Window::MenuBarVisible>() },
         // Object-valued: set in code through SetMenuBar, never from a record.
         { "MenuBar", "MenuBar", {}, {} },
         { "Left", "i8", {}, {} },
@@ -179,12 +178,7 @@ std::vector<PropertyRecord> WindowProperties()
 const ClassRecord& Window::StaticClassInfo()
 {
     return RuntimeClassRecord("Window", [] {
-        ClassRecord record;
-        record.parent = &Object::StaticClassInfo();
-        record.methods = ClassTableMethods();
-        for (auto& method : record.methods)
-            record.classTable.push_back(method.name);
-        std::ranges::copy(FrameworkOnlyMethods(), std::back_inserter(record.methods));
+        auto record = RecordWithClassTable(ClassTableMethods(), FrameworkOnlyMethods());
         record.events = WindowEvents();
         record.properties = WindowProperties();
         // Non-visual children (a window's timers) come through this interface.

@@ -66,7 +66,7 @@ measure_window() {
     line=$("$probe" measure "$@") || fail "cannot read window $1"
     take_values "$line"
 }
-# The same in the main window's layout coordinates, below the menu bar.
+# The same in the main window's layout coordinates.
 measure() { measure_window "$main_window" "$1" $(($2 + offset)) "$3" "$4"; }
 
 "$game" &
@@ -80,18 +80,15 @@ main_window_is_open() {
 wait_for 30 "the main window did not open" main_window_is_open
 xdotool windowactivate --sync "$main_window" 2>/dev/null || xdotool windowfocus --sync "$main_window"
 
-# The content area is 570 x 510 once the window has opened; anything above it
-# is the menu bar.
+# The window is its 570 x 510 content area alone: its record hides the menu
+# bar.
 size_is() {
     take_values "$(xdotool getwindowgeometry --shell "$1")"
     [[ $WIDTH -eq $2 && $HEIGHT -eq $3 ]]
 }
-content_is_set() {
-    take_values "$(xdotool getwindowgeometry --shell "$main_window")"
-    [[ $WIDTH -eq 570 ]]
-}
-wait_for 5 "the main window never took its playing size" content_is_set
-offset=$((HEIGHT - 510))
+wait_for 5 "the main window is not 570 x 510" size_is "$main_window" 570 510
+# Nothing stands above the content: layout and window coordinates agree.
+offset=0
 
 click() { xdotool mousemove --window "$main_window" "$1" "$(($2 + offset))" click 1; }
 press_start() { click $((458 + 34)) $((13 + 11)); }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/NativeWindow.h"
+#include "ui/QtWindow.h"
 #include "window/CardCanvas.h"
 #include "window/FudaCanvas.h"
 

@@ -6,8 +6,11 @@
 #include <QWidget>
 
 #include "app/MenuBar1.h"
+#include "app/MessageWindow.h"
+#include "runtime/Delegate.h"
 #include "runtime/NewObject.h"
-#include "ui/NativeWindow.h"
+#include "support/RunLoopGuard.h"
+#include "ui/QtWindow.h"
 #include "window/CardCanvas.h"
 #include "window/FudaCanvas.h"
 #include "window/_wrapper_MyTimer.h"
@@ -73,6 +76,59 @@ TEST_F(MainWindowTest, MenuItemsAreFoundThroughTheWindowsMenuBar)
     EXPECT_EQ(window->UntitledMenu5(), MenuBar1()->Child("UntitledMenu1")->Child("UntitledMenu5"));
 }
 
+// Its record's MenuBarVisible is 0: the window is its 570 x 510 content alone,
+// while the shared bar stays its menu bar.
+TEST_F(MainWindowTest, TheWindowShowsNoMenuBar)
+{
+    auto* shown = &window->Native();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    EXPECT_FALSE(window->MenuBarVisible());
+    EXPECT_EQ(shown->menuWidget(), nullptr);
+    EXPECT_EQ(shown->size(), QSize(570, 510));
+    EXPECT_EQ(window->Native().Content()->size(), QSize(570, 510));
+}
+
+namespace {
+
+QWidget* mainWindowShown = nullptr;
+
+void PressQuitShortcut()
+{
+    QTest::keyClick(mainWindowShown, Qt::Key_Q, Qt::ControlModifier);
+}
+
+}
+
+TEST_F(MainWindowTest, TheQuitShortcutEndsTheApplicationFromTheMainWindow)
+{
+    mainWindowShown = &window->Native();
+    mainWindowShown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindowShown));
+    _RunFrameworkInitialization(RoutineEntry(&PressQuitShortcut));
+    EXPECT_TRUE(RunLoopEndingOnItsOwn()) << "Ctrl+Q in the main window did not quit";
+    EXPECT_EQ(RuntimeExit(), 0);
+}
+
+// 開始 is the window's default button.
+TEST_F(MainWindowTest, ReturnInATextFieldStartsARound)
+{
+    auto* field = window->TimeField()->NativeWidget();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(window->GameStarted);
+    EXPECT_EQ(window->KaisuField()->Text(), "1");
+}
+
+// OK is the message window's default button.
+TEST_F(MainWindowTest, ReturnClosesTheMessageWindow)
+{
+    for (int round = 1; round <= 10; ++round)
+        PlayRightRound(5.0);
+    ASSERT_EQ(MessageWindowCount(), 1);
+    QTest::keyClick(&MessageWindow()->Native(), Qt::Key_Return);
+    EXPECT_EQ(MessageWindowCount(), 0);
+}
+
 TEST_F(MainWindowTest, ClickOnACardReachesTheHandlerWithItsSlot)
 {
     PressStart();
@@ -101,7 +157,7 @@ TEST_F(MainWindowTest, TimerTicksOnItsOwn)
 
 TEST_F(MainWindowTest, ScreenshotShowsBackColourSeparatorAndSlots)
 {
-    auto* top = window->Native().TopLevel();
+    auto* top = &window->Native();
     QImage shot = window->Native().Content()->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.pixelColor(560, 200), QColor(255, 128, 0));
@@ -113,7 +169,7 @@ TEST_F(MainWindowTest, ScreenshotShowsBackColourSeparatorAndSlots)
 
 TEST_F(MainWindowTest, TheTitleBarAsksForTheCloseButtonOnly)
 {
-    auto flags = window->Native().TopLevel()->windowFlags();
+    auto flags = window->Native().windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "without it the platform adds every button";
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));

@@ -11,7 +11,7 @@
 #include "runtime/Runtime.h"
 #include "services/FileType.h"
 #include "ui/Application.h"
-#include "ui/NativeWindow.h"
+#include "ui/QtWindow.h"
 #include "ui/Window.h"
 #include "window/KarutaWindow.h"
 
@@ -69,7 +69,7 @@ TEST(StartupTest, TheQuitShortcutEndsTheApplicationFromTheMessageWindow)
     bool guardFired = false;
     auto status = RunProgram([&](const Ref<Window>&) {
         message = MessageWindow();
-        auto* shown = message->Native().TopLevel();
+        auto* shown = &message->Native();
         shown->activateWindow();
         messageActive = QTest::qWaitForWindowActive(shown);
         QTest::keyClick(shown, Qt::Key_Q, Qt::ControlModifier);

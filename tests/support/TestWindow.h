@@ -14,7 +14,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/NewObject.h"
 #include "runtime/Runtime.h"
-#include "ui/NativeWindow.h"
+#include "ui/QtWindow.h"
 #include "ui/Window.h"
 
 class TestWindow : public Window {
@@ -76,7 +76,7 @@ protected:
         window->SetHeight(height);
         window->createControls = std::move(createControls);
         window->Constructor();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window->Native().TopLevel()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window->Native()));
         return window;
     }
 

@@ -143,7 +143,7 @@ protected:
     // the platform window, so Qt routes the press to the widget there.
     void ClickWindowAt(QPoint at)
     {
-        auto* topLevel = window->Native().TopLevel();
+        auto* topLevel = &window->Native();
         QPoint inTopLevel = window->Native().Content()->mapTo(topLevel, at);
         QTest::mouseClick(topLevel->windowHandle(), Qt::LeftButton, {}, inTopLevel);
     }

@@ -247,4 +247,25 @@ TEST(LayoutRecordApplying, KeptRecordAppliesAlikeEveryTime)
     }
 }
 
+// A record kept from before an edit of its class applies the class as edited:
+// here a setter swapped and the properties moved to a longer list.
+TEST(LayoutRecordApplying, KeptRecordFollowsAnEditedClassRecord)
+{
+    static const auto record = WriteLayoutRecord({ { "Caption", "first"s } });
+    _SetProperties(*MakeRef<Gadget>(), record);
+    auto original = Gadget::StaticClassInfo().properties;
+    auto& edited = *RuntimeClassRecordForTesting("Test.Gadget");
+    for (auto& property : edited.properties) {
+        if (property.name == "Caption")
+            property.setter = [](Object& o, const PropertyValue&) { Gadget::Self(o).caption = "edited"; };
+    }
+    edited.properties.resize(edited.properties.size() + 64, { "Spare", "b" });
+
+    auto gadget = MakeRef<Gadget>();
+    _SetProperties(*gadget, record);
+    RuntimeClassRecordForTesting("Test.Gadget")->properties = original;
+
+    EXPECT_EQ(gadget->caption, "edited");
+}
+
 }

@@ -151,6 +151,18 @@ TEST_F(NativeMenuBar, AWindowWithoutABarTakesTheShortcutsAlone)
     EXPECT_EQ(undo->actions, 1);
 }
 
+TEST_F(NativeMenuBar, TheShortcutsAloneTakeAwayTheBarShownBefore)
+{
+    InstallMenuShortcuts(window, bar);
+    EXPECT_EQ(window.menuWidget(), nullptr);
+
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(undo->actions, 1) << "the shortcut answers once, from the one installation left";
+}
+
 QAction* quitAction = nullptr;
 
 TEST_F(NativeMenuBar, TheQuitEntryEndsTheRunningLoop)
