@@ -43,6 +43,7 @@ public:
 private:
     template <class Draw>
     void Paint(Draw draw);
+    void UseForeColorPen(QPainter& painter) const;
 
     QPaintDevice* device_;
     Color foreColor_ {};
