@@ -1,39 +1,35 @@
 #include "game/Pictures.h"
 
-#include <map>
-#include <string>
-
 namespace {
 
-// Never destroyed: a held picture is never released while the process runs.
-std::map<std::string, Ref<Picture>>& HeldPictures()
+// The steps every accessor runs on its own slot `pic`: a filled
+// slot returns its picture; an empty one loads the file, keeps a picture it
+// gets and returns it, or returns Nil and stays empty to try again next time.
+// The slot holds its reference by hand, so that nothing ever releases it, not
+// even the end of the process.
+Ref<Picture> PictureOfSlot(Picture*& pic, const char* fileName)
 {
-    static auto* held = new std::map<std::string, Ref<Picture>>;
-    return *held;
+    if (!pic) {
+        auto loaded = Picture::_OpenFromApp(fileName);
+        if (loaded) {
+            pic = loaded.Get();
+            pic->AddReference();
+        }
+    }
+    return Ref<Picture>(pic);
 }
 
-Ref<Picture> CachedPicture(Ref<Picture>& slot, const char* fileName)
-{
-    if (!slot)
-        slot = Picture::_OpenFromApp(fileName);
-    return slot;
 }
 
-}
-
-void ForgetHeldPicturesForTesting()
-{
-    for (auto& [fileName, picture] : HeldPictures())
-        picture.Reset();
-}
-
-// Each accessor has its own slot and its own file name: its name and ".bmp".
+// Each accessor has a slot of its own, a static of the accessor that starts
+// Nil and that no other code can reach, and its own file name: its name and
+// ".bmp".
 #define PICTURE_ACCESSOR(name)                                 \
     Ref<Picture> name()                                        \
     {                                                          \
         static constexpr char fileName[] = #name ".bmp";       \
-        static auto* const pic = &HeldPictures()[fileName];    \
-        return CachedPicture(*pic, fileName);                  \
+        static Picture* pic = nullptr;                         \
+        return PictureOfSlot(pic, fileName);                   \
     }
 
 PICTURE_ACCESSOR(karuta0)

@@ -109,7 +109,3 @@ Ref<Picture> karuta97();
 Ref<Picture> karuta98();
 Ref<Picture> karuta99();
 Ref<Picture> Green();
-
-// Test seam: every accessor lets go of its picture and loads again at its
-// next call, as in a new process.
-void ForgetHeldPicturesForTesting();

@@ -1,16 +1,10 @@
 #include "GameFixture.h"
 
-#include <algorithm>
-#include <QColor>
-#include <QImage>
 #include <QMainWindow>
-#include <QPoint>
-#include <QRect>
 #include <QTest>
 #include <QWidget>
 
 #include <string>
-#include <vector>
 
 #include "app/MessageWindow.h"
 #include "game/CardPictureOfPoem.h"
@@ -18,39 +12,6 @@
 #include "ui/QtWindow.h"
 
 using GameplayTest = GameFixture;
-
-namespace {
-
-std::size_t RedCount(const QImage& shot, const std::vector<QPoint>& points)
-{
-    return std::size_t(std::count_if(points.begin(), points.end(),
-        [&](QPoint point) { return shot.pixelColor(point) == QColor(255, 0, 0); }));
-}
-
-// The judgement mark as the player sees it in the window where the 50 x 50
-// canvas lies: a circle is red on its ring but not at the centre or on the
-// diagonals, a cross is red on both diagonals and at the centre but not on
-// the ring's sides.
-std::string MarkShownOn(const KarutaWindowClass& window, const Ref<Canvas>& canvas)
-{
-    QRect area(int(canvas->Left()), int(canvas->Top()), int(canvas->Width()), int(canvas->Height()));
-    QImage shot = window.Native().Content()->grab(area).toImage();
-    const std::vector<QPoint> ring = { { 25, 0 }, { 0, 25 }, { 49, 25 }, { 25, 49 } };
-    const std::vector<QPoint> diagonals = { { 25, 25 }, { 10, 10 }, { 40, 10 }, { 10, 40 }, { 40, 40 } };
-    if (RedCount(shot, ring) == ring.size() && RedCount(shot, diagonals) == 0)
-        return "circle";
-    if (RedCount(shot, diagonals) == diagonals.size() && RedCount(shot, ring) == 0)
-        return "cross";
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            if (shot.pixelColor(x, y) == QColor(255, 0, 0))
-                return "something red";
-        }
-    }
-    return "nothing";
-}
-
-}
 
 TEST_F(GameplayTest, OpenGivesThePlayingSizeAndTheStartingValues)
 {
@@ -104,10 +65,10 @@ INSTANTIATE_TEST_SUITE_P(Clock, PromptRevealTest,
 TEST_F(GameplayTest, RightCardDrawsACircleAndScoresByTheClock)
 {
     PressStart();
-    EXPECT_EQ(MarkShownOn(*window, window->MyCanvas()), "nothing");
+    EXPECT_EQ(Mark(), "nothing");
     clock->Advance(0.25);
     PressCard(RightSlot());
-    EXPECT_EQ(MarkShownOn(*window, window->MyCanvas()), "circle");
+    EXPECT_EQ(Mark(), "circle");
     EXPECT_TRUE(window->Seikai);
     EXPECT_EQ(window->ScoreFiled()->Text(), "19");
     EXPECT_EQ(window->TotalPoint, 19);
@@ -120,15 +81,15 @@ TEST_F(GameplayTest, WrongCardDrawsACrossAndScoresNothing)
 {
     PlayRightRound(2.0);
     PressStart();
-    EXPECT_EQ(MarkShownOn(*window, window->MyCanvas()), "nothing") << "the circle outlived the next press";
+    EXPECT_EQ(Mark(), "nothing") << "the circle outlived the next press";
     clock->Advance(3.0);
     PressCard(WrongSlot());
-    EXPECT_EQ(MarkShownOn(*window, window->MyCanvas()), "cross");
+    EXPECT_EQ(Mark(), "cross");
     EXPECT_FALSE(window->Seikai);
     EXPECT_EQ(window->ScoreFiled()->Text(), "0");
     EXPECT_EQ(window->TotalPoint, 18);
     PressStart();
-    EXPECT_EQ(MarkShownOn(*window, window->MyCanvas()), "nothing") << "the cross outlived the next press";
+    EXPECT_EQ(Mark(), "nothing") << "the cross outlived the next press";
 }
 
 TEST_F(GameplayTest, LateRightCardScoresBelowZero)

@@ -1,6 +1,10 @@
 // Bad picture files, at a card and at the slots' cloth: the game plays on,
 // the slot shows nothing, and a card whose file comes back shows at its next deal.
+// Each case needs the picture's slot still empty, so it runs in a process of its own.
 #include "GameFixture.h"
+#include "ProcessOfItsOwn.h"
+
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +91,7 @@ protected:
 
 TEST_P(PictureFaultTest, BadCardLeavesItsSlotEmptyUntilTheFileComesBack)
 {
+    RUN_IN_A_PROCESS_OF_ITS_OWN();
     SetUpWithBadFile("karuta3.bmp");
     PressStart();
     ASSERT_TRUE(Asked("karuta3.bmp"));
@@ -105,8 +110,10 @@ TEST_P(PictureFaultTest, BadCardLeavesItsSlotEmptyUntilTheFileComesBack)
 
 TEST_P(PictureFaultTest, BadClothLeavesTheSlotsWithoutAPictureAndTheGamePlays)
 {
+    RUN_IN_A_PROCESS_OF_ITS_OWN();
     SetUpWithBadFile("Green.bmp");
-    ASSERT_TRUE(Asked("Green.bmp"));
+    // One try for each of the twenty canvases, as nothing is held.
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "Green.bmp"), 20);
     for (int64_t slot = 0; slot <= 9; ++slot) {
         EXPECT_TRUE(window->CardCanvas(slot)->Backdrop().IsNil());
         EXPECT_TRUE(window->FudaCanvas(slot)->Backdrop().IsNil());

@@ -5,38 +5,15 @@
 
 #include <utility>
 
+#include "BrokenClass.h"
 #include "app/MenuBar1.h"
 #include "app/Startup.h"
-#include "runtime/ClassRecord.h"
-#include "runtime/Exceptions.h"
 #include "runtime/Runtime.h"
 #include "ui/MenuItem.h"
 #include "ui/Window.h"
 #include "window/FudaCanvas.h"
 
 namespace {
-
-void FailToInitialize(Object&)
-{
-    throw OutOfBoundsException("out of memory for the object");
-}
-
-// Every new object of the class fails to initialise until the guard ends.
-class BrokenClass {
-public:
-    explicit BrokenClass(const ClassRecord& record)
-        : record_(*RuntimeClassRecordForTesting(record.name))
-        , initializer_(std::exchange(record_.initializer, &FailToInitialize))
-    {
-    }
-    ~BrokenClass() { record_.initializer = initializer_; }
-    BrokenClass(const BrokenClass&) = delete;
-    BrokenClass& operator=(const BrokenClass&) = delete;
-
-private:
-    ClassRecord& record_;
-    FieldInitializer initializer_;
-};
 
 int RunProgramCapturingReport(std::string& report)
 {

@@ -1,14 +1,20 @@
 #include "GameFixture.h"
 
-#include "game/Pictures.h"
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+#include <algorithm>
+
 #include "runtime/Runtime.h"
 #include "services/Random.h"
+#include "ui/QtWindow.h"
 #include "ui/Window.h"
 
 void GameFixture::SetUp()
 {
     RuntimeResetForTesting();
-    ForgetHeldPicturesForTesting();
     RuntimeSetClockSource(clock);
     RuntimeSetRandomSource(MakeSeededRandomSource(20261212));
     RuntimeSetUnhandledExceptionReporter(
@@ -32,10 +38,10 @@ void GameFixture::PressStart()
     window->StartButton()->Push();
 }
 
-void GameFixture::PressCard(int64_t slot)
+bool GameFixture::PressCard(int64_t slot)
 {
     auto card = window->FudaCanvas(slot);
-    card->MouseDown.Raise(card, 35, 80);
+    return card->MouseDown.Raise(card, 35, 80);
 }
 
 void GameFixture::Tick()
@@ -78,4 +84,36 @@ int GameFixture::MessageWindowCount() const
             ++count;
     }
     return count;
+}
+
+namespace {
+
+std::size_t RedCount(const QImage& shot, const std::vector<QPoint>& points)
+{
+    return std::size_t(std::count_if(points.begin(), points.end(),
+        [&](QPoint point) { return shot.pixelColor(point) == QColor(255, 0, 0); }));
+}
+
+}
+
+// A circle is red on its ring but not at the centre or on the diagonals, a
+// cross is red on both diagonals and at the centre but not on the ring's sides.
+std::string GameFixture::Mark() const
+{
+    auto canvas = window->MyCanvas();
+    QRect area(int(canvas->Left()), int(canvas->Top()), int(canvas->Width()), int(canvas->Height()));
+    QImage shot = window->Native().Content()->grab(area).toImage();
+    const std::vector<QPoint> ring = { { 25, 0 }, { 0, 25 }, { 49, 25 }, { 25, 49 } };
+    const std::vector<QPoint> diagonals = { { 25, 25 }, { 10, 10 }, { 40, 10 }, { 10, 40 }, { 40, 40 } };
+    if (RedCount(shot, ring) == ring.size() && RedCount(shot, diagonals) == 0)
+        return "circle";
+    if (RedCount(shot, diagonals) == diagonals.size() && RedCount(shot, ring) == 0)
+        return "cross";
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixelColor(x, y) == QColor(255, 0, 0))
+                return "something red";
+        }
+    }
+    return "nothing";
 }

@@ -17,7 +17,8 @@ protected:
     void TearDown() override;
 
     void PressStart();
-    void PressCard(int64_t slot);
+    // The handler's result.
+    bool PressCard(int64_t slot);
     void Tick();
     // The slot holding the prompt's poem, and one that does not.
     int64_t RightSlot() const;
@@ -26,6 +27,9 @@ protected:
     void PlayRightRound(double seconds);
     std::string Prompt() const;
     int MessageWindowCount() const;
+    // The judgement mark as the player sees it on MyCanvas: "circle",
+    // "cross", "nothing" or "something red".
+    std::string Mark() const;
 
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     std::vector<std::string> reports;

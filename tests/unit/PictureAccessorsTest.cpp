@@ -3,16 +3,17 @@
 
 #include "game/CardPictureOfPoem.h"
 #include "game/Pictures.h"
+#include "ProcessOfItsOwn.h"
 #include "runtime/Exceptions.h"
 
 namespace {
 
-// Each test starts and ends with every accessor holding nothing.
+// Each test runs in a process of its own, where every slot starts empty, with
+// a loader that records what it is asked for.
 class PictureAccessorsTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ForgetHeldPicturesForTesting();
         RuntimeSetPictureLoader([this](const std::string& name) -> Ref<Picture> {
             asked.push_back(name);
             if (failure)
@@ -23,7 +24,6 @@ protected:
     void TearDown() override
     {
         RuntimeSetPictureLoader({});
-        ForgetHeldPicturesForTesting();
     }
 
     std::vector<std::string> asked;
@@ -33,16 +33,29 @@ protected:
 
 TEST_F(PictureAccessorsTest, TheFirstLoadIsKeptAndReturnedEverAfter)
 {
+    RUN_IN_A_PROCESS_OF_ITS_OWN();
     auto first = karuta6();
     auto second = karuta6();
 
     ASSERT_FALSE(first.IsNil());
     EXPECT_EQ(first, second);
     EXPECT_EQ(asked, std::vector<std::string> { "karuta6.bmp" });
+
+    // The slot's own reference and one per caller, none left from the load;
+    // when the callers let go, the slot's alone keeps the picture.
+    Picture* held = first.Get();
+    EXPECT_EQ(held->ReferenceCount(), 3);
+    first.Reset();
+    second.Reset();
+    EXPECT_EQ(held->ReferenceCount(), 1);
+    EXPECT_EQ(karuta6().Get(), held);
+    EXPECT_EQ(held->Width(), 70);
+    EXPECT_EQ(asked.size(), 1u);
 }
 
 TEST_F(PictureAccessorsTest, ANilLoadIsTriedAgainUntilOneSucceeds)
 {
+    RUN_IN_A_PROCESS_OF_ITS_OWN();
     loadable = false;
     EXPECT_TRUE(karuta7().IsNil());
     EXPECT_TRUE(karuta7().IsNil());
@@ -58,6 +71,7 @@ TEST_F(PictureAccessorsTest, ANilLoadIsTriedAgainUntilOneSucceeds)
 
 TEST_F(PictureAccessorsTest, AnExceptionFromTheLoaderPassesToTheCallerAndLeavesTheSlotEmpty)
 {
+    RUN_IN_A_PROCESS_OF_ITS_OWN();
     failure = "disk gone";
     try {
         karuta8();
@@ -73,6 +87,7 @@ TEST_F(PictureAccessorsTest, AnExceptionFromTheLoaderPassesToTheCallerAndLeavesT
 
 TEST_F(PictureAccessorsTest, EachAccessorLoadsItsOwnFile)
 {
+    RUN_IN_A_PROCESS_OF_ITS_OWN();
     loadable = false;
     karuta9();
     karuta10();
@@ -86,18 +101,28 @@ TEST_F(PictureAccessorsTest, EachAccessorLoadsItsOwnFile)
 
 TEST_F(PictureAccessorsTest, OneSlotFilledLeavesTheOthersEmpty)
 {
-    auto eleven = karuta11();
+    RUN_IN_A_PROCESS_OF_ITS_OWN();
+    auto one = karuta1();
     loadable = false;
-    EXPECT_TRUE(karuta12().IsNil());
-    EXPECT_EQ(karuta11(), eleven);
-    EXPECT_EQ(asked, (std::vector<std::string> { "karuta11.bmp", "karuta12.bmp" }));
+    EXPECT_TRUE(karuta10().IsNil());
+    EXPECT_EQ(karuta1(), one);
+    EXPECT_EQ(asked, (std::vector<std::string> { "karuta1.bmp", "karuta10.bmp" }));
 }
 
 TEST_F(PictureAccessorsTest, EachPoemReachesTheAccessorOfItsNumber)
 {
-    for (int64_t poem : { 3, 30, 77, 98 })
-        EXPECT_FALSE(CardPictureOfPoem(poem).IsNil());
-    EXPECT_EQ(asked, (std::vector<std::string> { "karuta3.bmp", "karuta30.bmp", "karuta77.bmp", "karuta98.bmp" }));
+    RUN_IN_A_PROCESS_OF_ITS_OWN();
+    std::vector<std::string> expected;
+    std::vector<Ref<Picture>> first;
+    for (int64_t poem = 0; poem <= 99; ++poem) {
+        first.push_back(CardPictureOfPoem(poem));
+        EXPECT_FALSE(first.back().IsNil()) << poem;
+        expected.push_back("karuta" + std::to_string(poem) + ".bmp");
+    }
+    EXPECT_EQ(asked, expected);
+    for (int64_t poem = 0; poem <= 99; ++poem)
+        EXPECT_EQ(CardPictureOfPoem(poem), first[poem]) << poem;
+    EXPECT_EQ(asked.size(), 100u);
     EXPECT_EQ(CardPictureOfPoem(77), karuta77());
     EXPECT_TRUE(CardPictureOfPoem(100).IsNil());
     EXPECT_TRUE(CardPictureOfPoem(-1).IsNil());
