@@ -3,20 +3,32 @@
 # end, an error under `set -e`, Ctrl+C, SIGTERM or a closed terminal. Steps run
 # last registered first, so what was started last is stopped first.
 #
-#   run_at_exit 'stop_process "$game_pid"'   # quoted: expanded at exit time
+# A step is a command and its arguments, kept as they are: never shell text,
+# so a path holding quotes, spaces or `$(...)` stays one argument.
+#
+#   run_at_exit rm -rf -- "$folder"
+#   run_at_exit stop_process_in game_pid    # reads the variable when it runs
 
 if [[ -z ${at_exit_loaded:-} ]]; then
     at_exit_loaded=1
-    at_exit_steps=()
+    # Every step's words one after another, and how many words each step has.
+    at_exit_words=()
+    at_exit_lengths=()
 
-    run_at_exit() { at_exit_steps+=("$1"); }
+    run_at_exit() {
+        at_exit_words+=("$@")
+        at_exit_lengths+=("$#")
+    }
 
     run_exit_steps() {
-        local index
-        for ((index = ${#at_exit_steps[@]} - 1; index >= 0; index--)); do
-            eval "${at_exit_steps[index]}" || true
+        local index end=${#at_exit_words[@]} length
+        for ((index = ${#at_exit_lengths[@]} - 1; index >= 0; index--)); do
+            length=${at_exit_lengths[index]}
+            end=$((end - length))
+            "${at_exit_words[@]:end:length}" || true
         done
-        at_exit_steps=()
+        at_exit_words=()
+        at_exit_lengths=()
     }
 
     # Ends one process of ours: TERM, then KILL if it is still there after
@@ -35,13 +47,37 @@ if [[ -z ${at_exit_loaded:-} ]]; then
         wait "$leader" 2>/dev/null || true
     }
 
+    # The process whose id the named variable holds when the step runs;
+    # nothing once the script has waited for it and emptied the variable.
+    stop_process_in() {
+        stop_process "${!1:-}"
+    }
+
     # A zombie still answers kill -0, so read its state (after the name).
+    # With read, not $(<...): under set -e a failed $(<...) ends the script
+    # whatever tests its status, and a process bash has reaped has no file.
     process_running() {
         local stat
-        { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 1
+        { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
         stat=${stat##*) }
         [[ ${stat:0:1} != Z ]]
     }
+
+    # Runs a command in a process group of its own and waits for it. Ctrl+C in
+    # the terminal then reaches the script alone, and the script's clean-up
+    # stops the whole group, whatever the command started; so does SIGTERM.
+    run_in_own_group() {
+        setsid "$@" &
+        own_group=$!
+        local status=0
+        wait "$own_group" || status=$?
+        own_group=""
+        return "$status"
+    }
+    stop_own_group() {
+        stop_process "${own_group:+-$own_group}"
+    }
+    run_at_exit stop_own_group
 
     trap run_exit_steps EXIT
     # exit runs the EXIT trap; the status says which signal ended the script.

@@ -3,15 +3,19 @@
 #
 #   source scripts/private-display.sh
 #   start_private_display      # exports DISPLAY for a fresh Xvfb, or exits
-#   ensure_runtime_folder      # Qt wants XDG_RUNTIME_DIR; a root shell has none
+#   display_answers "$DISPLAY" # whether a display answers within a few seconds
+#   ensure_runtime_folder      # Qt wants XDG_RUNTIME_DIR (runtime-folder.sh)
 #
 # Xvfb picks a display number nobody holds (-displayfd) and reports it once it
 # accepts connections, so no guessed number can land on somebody else's
 # server. It does not reset when its last client leaves, so the readiness
-# check cannot race a reset. Everything made here goes away when the script
-# ends, however it ends (see at-exit.sh).
+# check cannot race a reset. The server runs in a process group of its own, so
+# Ctrl+C in the terminal reaches the script, whose clean-up stops the program
+# on the display first and the server last. Everything made here goes away
+# when the script ends, however it ends (see at-exit.sh).
 
 source "$(dirname "${BASH_SOURCE[0]}")/at-exit.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/runtime-folder.sh"
 
 private_display_wait_seconds=10
 
@@ -21,16 +25,17 @@ start_private_display() {
     fi
     local folder
     folder=$(mktemp -d -t private-display.XXXXXX)
-    run_at_exit "rm -rf '$folder'"
+    run_at_exit rm -rf -- "$folder"
 
     # Should the script be killed outright, with no chance to clean up, the
     # server still ends with it.
     local orphan_guard=()
     command -v setpriv >/dev/null && orphan_guard=(setpriv --pdeathsig TERM)
     : >"$folder/number"
-    "${orphan_guard[@]}" Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$folder/number" 2>"$folder/log" </dev/null &
+    setsid "${orphan_guard[@]}" Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 \
+        3>"$folder/number" 2>"$folder/log" </dev/null &
     private_display_pid=$!
-    run_at_exit 'stop_process "$private_display_pid"'
+    run_at_exit stop_process "$private_display_pid"
 
     local number="" tries=$((private_display_wait_seconds * 10))
     for ((; tries > 0; tries--)); do
@@ -48,7 +53,7 @@ start_private_display() {
 
     # Ask exactly that server, and only it, whether it answers.
     for ((tries = private_display_wait_seconds * 10; tries > 0; tries--)); do
-        timeout 5 xdpyinfo -display ":$number" >/dev/null 2>&1 && break
+        display_answers ":$number" && break
         if ! process_running "$private_display_pid"; then
             private_display_failed "Xvfb on :$number ended: $(private_display_last_words "$folder/log")"
         fi
@@ -56,13 +61,15 @@ start_private_display() {
     done
     ((tries > 0)) || private_display_failed "Xvfb on :$number did not answer within ${private_display_wait_seconds} s"
     export DISPLAY=":$number"
+    # Qt picks its window system from the environment too: what runs from
+    # here on shows its windows on this server, whatever the caller exported.
+    export QT_QPA_PLATFORM=xcb
 }
 
-ensure_runtime_folder() {
-    [[ -z ${XDG_RUNTIME_DIR:-} ]] || return 0
-    XDG_RUNTIME_DIR=$(mktemp -d -t runtime.XXXXXX)
-    export XDG_RUNTIME_DIR
-    run_at_exit "rm -rf '$XDG_RUNTIME_DIR'"
+# A display whose server answers within five seconds; one that is stopped or
+# gone does not.
+display_answers() {
+    timeout 5 xdpyinfo -display "$1" >/dev/null 2>&1
 }
 
 private_display_failed() {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the game needs, builds the game alone (the program and its
-# pictures) and starts it. With no display attached it plays on a private Xvfb
-# display of its own. One line per step; the build's output shows only when
-# the build fails.
+# pictures) and starts it. With no display attached, or one that does not
+# answer, it plays on a private Xvfb display of its own. One line per step;
+# the build's output shows only when the build fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/private-display.sh
@@ -13,18 +13,14 @@ step() { echo "run-game: $*"; }
 # A build step in a process group of its own, its output in the log: Ctrl+C
 # or SIGTERM to this script then stops the whole step, compilers included.
 quietly() {
-    setsid "$@" >"$build_log" 2>&1 </dev/null &
-    step_group=$!
     local status=0
-    wait "$step_group" || status=$?
-    step_group=""
+    run_in_own_group "$@" >"$build_log" 2>&1 </dev/null || status=$?
     if ((status)); then
         cat "$build_log" >&2
         echo "run-game: that step failed (the output above is also in $build_log)." >&2
         exit "$status"
     fi
 }
-run_at_exit 'stop_process "${step_group:+-$step_group}"'
 
 step "checking the packages the game needs"
 bash scripts/install-dependencies.sh game
@@ -41,12 +37,16 @@ ensure_runtime_folder
 if [[ -z ${DISPLAY:-} ]]; then
     start_private_display
     step "no display attached: the game runs on Xvfb display $DISPLAY, started for it alone (no TCP listener)"
+elif ! display_answers "$DISPLAY"; then
+    unanswered=$DISPLAY
+    start_private_display
+    step "display $unanswered does not answer: the game runs on Xvfb display $DISPLAY, started for it alone (no TCP listener)"
 fi
 
 step "starting the game"
 "$build_dir/bin/karuta" &
 game_pid=$!
-run_at_exit 'stop_process "${game_pid:-}"'
+run_at_exit stop_process_in game_pid
 status=0
 wait "$game_pid" || status=$?
 game_pid=""

@@ -1,6 +1,5 @@
 #include "graphics/BoundedFile.h"
 
-#include <QFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,11 +45,11 @@ int64_t ReadUpTo(int fd, char* into, int64_t limit)
 
 }
 
-QByteArray ReadBoundedRegularFile(const QString& path, int64_t maxBytes)
+QByteArray ReadBoundedRegularFile(const std::string& path, int64_t maxBytes)
 {
     // O_NONBLOCK: opening a FIFO with no writer returns at once instead of
     // waiting; fstat then turns it away before any read.
-    Descriptor file(open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat status {};
     if (file.Get() < 0 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return {};

@@ -37,12 +37,19 @@ public:
 
     // Framework-internal. A context kept past its paint event draws nothing.
     void _Detach() { device_ = nullptr; }
+    // Draws onto the device again, as a new context would: in the default colour.
+    void _Attach(QPaintDevice& device)
+    {
+        device_ = &device;
+        foreColor_ = {};
+    }
     // Called after each drawing, so the owner can show what was drawn.
     void _SetAfterDrawing(std::function<void()> notify) { afterDrawing_ = std::move(notify); }
 
 private:
     template <class Draw>
     void Paint(Draw draw);
+    void UseForeColorPen(QPainter& painter) const;
 
     QPaintDevice* device_;
     Color foreColor_ {};

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <cstdlib>
 #include <filesystem>
 
 #include "graphics/BmpFile.h"
@@ -38,9 +39,12 @@ std::string ExecutableFolder()
     return folder;
 }
 
+// Qt reports the height a BMP declares as it stands: negative for one stored
+// top down, which is as valid as one stored bottom up.
 bool WithinPictureBounds(QSize size)
 {
-    return size.isValid() && size.width() <= kPictureMaxSide && size.height() <= kPictureMaxSide;
+    int64_t height = std::llabs(int64_t(size.height()));
+    return size.width() > 0 && height > 0 && size.width() <= kPictureMaxSide && height <= kPictureMaxSide;
 }
 
 // Qt's allocation limit is process-wide: ours holds only while a picture of
@@ -78,7 +82,9 @@ Ref<Picture> LoadPictureFromFolder(const std::string& folder, const std::string&
         return Nil;
     // The whole file in one read: the checks and the decoder then work on the
     // bytes in memory, with no further opening, seeking or reading.
-    QByteArray bytes = ReadBoundedRegularFile(QString::fromStdString(folder + "/" + fileName), kPictureMaxFileBytes);
+    // The folder's bytes go to the system as they came from it: a name that
+    // is not UTF-8 would not survive a round trip through QString.
+    QByteArray bytes = ReadBoundedRegularFile(folder + "/" + fileName, kPictureMaxFileBytes);
     if (!HasBmpSignature(bytes))
         return Nil;
     QBuffer buffer(&bytes);

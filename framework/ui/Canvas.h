@@ -38,6 +38,12 @@ protected:
 
 private:
     void RaisePaint(const QRegion& region);
+    // What the next Paint handler receives.
+    Ref<Array<Rect>> PaintAreas(const QRegion& region);
+    Ref<::Graphics> PaintGraphics();
 
     MainThreadOnly<Ref<Picture>> backdrop_;
+    // The last paint's, for the next one; the context draws nothing between paints.
+    MainThreadOnly<Ref<Array<Rect>>> paintAreas_;
+    MainThreadOnly<Ref<::Graphics>> paintGraphics_;
 };

@@ -11,6 +11,7 @@
 #include "services/FileType.h"
 #include "services/Random.h"
 #include "ui/Application.h"
+#include "ui/ApplicationStart.h"
 #include "ui/Canvas.h"
 #include "ui/Label.h"
 #include "ui/Listbox.h"
@@ -65,7 +66,7 @@ void RuntimeInit(int argumentCount, char** arguments, char** environment, char**
     RuntimeSetFrameworkClasses(kFrameworkClasses);
     if (!QCoreApplication::instance()) {
         qtArgumentCount = argumentCount;
-        ownApplication = new QApplication(qtArgumentCount, arguments);
+        ownApplication = NewApplicationOrExit(qtArgumentCount, arguments);
     }
     // Whether closing the last window quits is the framework's own decision.
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -9,7 +9,7 @@ game=$1
 source "$(dirname "$0")/../../scripts/private-display.sh"
 start_private_display
 ensure_runtime_folder
-run_at_exit 'stop_process "${game_pid:-}"'
+run_at_exit stop_process_in game_pid
 
 # What the player sees is read off the real window at each step: the cloth in
 # the slots, the cards dealt, the prompt filling, the mark, the round number
@@ -47,11 +47,24 @@ wait_for() {
     done
 }
 
+# Sets the variables that name=value words name, for the names the probe and
+# xdotool report alone: values are taken as data, never run.
+take_values() {
+    local words word name
+    read -r -d '' -a words <<<"$1" || true
+    for word in "${words[@]}"; do
+        name=${word%%=*}
+        case $name in
+            pixels | green | red | paper | ink | hash | WIDTH | HEIGHT) printf -v "$name" '%s' "${word#*=}" ;;
+        esac
+    done
+}
+
 # Sets pixels, green, red, paper, ink and hash for one rectangle of a window.
 measure_window() {
     local line
     line=$("$probe" measure "$@") || fail "cannot read window $1"
-    eval "$line"
+    take_values "$line"
 }
 # The same in the main window's layout coordinates.
 measure() { measure_window "$main_window" "$1" $(($2 + offset)) "$3" "$4"; }
@@ -70,7 +83,7 @@ xdotool windowactivate --sync "$main_window" 2>/dev/null || xdotool windowfocus 
 # The window is its 570 x 510 content area alone: its record hides the menu
 # bar.
 size_is() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
+    take_values "$(xdotool getwindowgeometry --shell "$1")"
     [[ $WIDTH -eq $2 && $HEIGHT -eq $3 ]]
 }
 wait_for 5 "the main window is not 570 x 510" size_is "$main_window" 570 510
@@ -96,7 +109,7 @@ read_cards() {
 cloth_in_every_slot() {
     read_cards
     for line in "${cards[@]}"; do
-        eval "$line"
+        take_values "$line"
         ((green * 10 >= pixels * 9)) || return 1
     done
 }
@@ -105,12 +118,12 @@ new_card_in_every_slot() {
     read_cards
     local slot
     for slot in "${!cards[@]}"; do
-        eval "${cards[slot]}"
+        take_values "${cards[slot]}"
         ((paper * 10 >= pixels * 6 && green * 100 <= pixels)) || return 1
         [[ $hash != "${dealt[slot]:-}" ]] || return 1
     done
     for slot in "${!cards[@]}"; do
-        eval "${cards[slot]}"
+        take_values "${cards[slot]}"
         dealt[slot]=$hash
     done
 }

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs the build in BUILD to a fresh prefix, then checks the result: the
-# program and its pictures under lib/karuta, bin/karuta a link to it, and a
-# program started through such a link from / reading every picture (PROBE,
-# copied beside the installed program, reads them as the game does).
+# program and its pictures under lib/karuta, bin/karuta a link to it, every
+# file listed in install_manifest.txt, and a program started through such a
+# link from / reading every picture (PROBE, copied beside the installed
+# program, reads them as the game does). The prefix's name is Latin-1, not
+# UTF-8, as a folder's name may be.
 set -euo pipefail
 build=$1
 probe=$2
 
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/caf$'\xe9'
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "$*" >&2; exit 1; }
@@ -18,6 +21,9 @@ fail() { echo "$*" >&2; exit 1; }
 [[ -x $prefix/lib/karuta/karuta ]] || fail "lib/karuta/karuta is not an executable"
 pictures=$(find "$prefix/lib/karuta/resources" -name '*.bmp' | wc -l)
 ((pictures == 101)) || fail "lib/karuta/resources holds $pictures pictures, not 101"
+# What the manifest lists is what an uninstall removes: all of it.
+unlisted=$(comm -23 <(find "$prefix" ! -type d | sort) <(sort "$build/install_manifest.txt"))
+[[ -z $unlisted ]] || fail "install_manifest.txt leaves out: $unlisted"
 
 cp "$probe" "$prefix/lib/karuta/probe"
 ln -s ../lib/karuta/probe "$prefix/bin/probe"

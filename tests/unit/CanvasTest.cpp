@@ -83,6 +83,48 @@ TEST_F(CanvasTest, SettingTheBackdropRepaintsWithoutBeingAsked)
     EXPECT_TRUE(WaitUntil([&] { return paints > before; }));
 }
 
+// Each paint's handler gets a context in the default colour and an array of
+// its own: what an earlier handler changed or kept does not reach it, and a
+// kept context draws nothing once its paint is over.
+TEST_F(CanvasTest, EachPaintHandsOutAFreshContextAndAreas)
+{
+    Ref<Canvas> canvas;
+    bool keep = false;
+    std::vector<Color> startColors;
+    Ref<Graphics> keptContext;
+    Ref<Array<Rect>> keptAreas;
+    OpenWindow([&](TestWindow& w) {
+        canvas = AddCanvas(w, "Card", Control::kNoIndex, { 0, 0, 20, 20 });
+        canvas->Paint.Bind([&](Ref<Canvas>, Ref<Graphics> g, Ref<Array<Rect>> areas) {
+            startColors.push_back(g->ForeColor());
+            g->SetForeColor(keep ? RGB(0, 0, 255, 0) : RGB(255, 0, 0, 0));
+            if (keep) {
+                (*areas)(0) = Rect { -1, -1, -1, -1 };
+                keptContext = g;
+                keptAreas = areas;
+            }
+        });
+    });
+    auto paint = [&] {
+        startColors.clear();
+        canvas->NativeWidget()->repaint();
+        ASSERT_EQ(startColors.size(), 1u);
+        EXPECT_EQ(startColors[0], Color {});
+    };
+
+    paint();
+    paint();
+    keep = true;
+    paint();
+    keep = false;
+    paint();
+
+    ASSERT_TRUE(keptContext);
+    EXPECT_EQ(keptContext->ForeColor(), RGB(0, 0, 255, 0)) << "a later paint took over a kept context";
+    EXPECT_EQ(keptContext->Width(), 0) << "a kept context still draws";
+    EXPECT_EQ((*keptAreas)(0).width, -1) << "a later paint wrote into kept areas";
+}
+
 TEST_F(CanvasTest, DrawingOutsidePaintStaysUntilRefresh)
 {
     Ref<Canvas> canvas;

@@ -6,9 +6,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -168,6 +171,30 @@ QByteArray RunLengthBmpClaiming(int width, int height)
     return bytes + QByteArray(256 * 4, '\0') + endOfBitmap;
 }
 
+// The same picture stored top down: a negative height and the rows in the
+// opposite order, as some programs write BMPs.
+QByteArray TopDown(const QByteArray& bottomUp)
+{
+    QDataStream in(bottomUp);
+    in.setByteOrder(QDataStream::LittleEndian);
+    qint32 dataOffset, width, height;
+    quint16 planes, bitsPerPixel;
+    in.skipRawData(10);
+    in >> dataOffset;
+    in.skipRawData(4);
+    in >> width >> height >> planes >> bitsPerPixel;
+    QByteArray negatedHeight;
+    QDataStream out(&negatedHeight, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << qint32(-height);
+
+    const int rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    QByteArray topDown = bottomUp.left(22) + negatedHeight + bottomUp.mid(26, dataOffset - 26);
+    for (int row = height - 1; row >= 0; --row)
+        topDown += bottomUp.mid(dataOffset + row * rowBytes, rowBytes);
+    return topDown;
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile::remove(path);
@@ -266,6 +293,10 @@ TEST_F(PictureFolder, PicturesUpToTheBoundsLoadAndOneStepBeyondDoesNot)
         { "sides at the bound", Encoded(Sheet(kPictureMaxSide, kPictureMaxSide), "BMP"), true },
         { "one column more", Encoded(Sheet(kPictureMaxSide + 1, kPictureMaxSide), "BMP"), false },
         { "one row more", Encoded(Sheet(kPictureMaxSide, kPictureMaxSide + 1), "BMP"), false },
+        { "stored top down, sides at the bound", TopDown(Encoded(Sheet(kPictureMaxSide, kPictureMaxSide), "BMP")),
+            true },
+        { "stored top down, one row more", TopDown(Encoded(Sheet(kPictureMaxSide, kPictureMaxSide + 1), "BMP")),
+            false },
     };
     int qtLimit = QImageReader::allocationLimit();
     for (auto& [kind, bytes, loads] : cases) {
@@ -273,6 +304,42 @@ TEST_F(PictureFolder, PicturesUpToTheBoundsLoadAndOneStepBeyondDoesNot)
         EXPECT_EQ(!Open().IsNil(), loads) << kind;
     }
     EXPECT_EQ(QImageReader::allocationLimit(), qtLimit) << "the loader's limit outlives the load";
+}
+
+// However its rows are stored and whatever bytes its folder is named by, a
+// picture loads the same: red above, blue below.
+TEST_F(PictureFolder, PicturesStoredAnyValidWayLoadTheSame)
+{
+    QImage halves(140, 320, QImage::Format_RGB32);
+    halves.fill(Qt::blue);
+    QPainter(&halves).fillRect(0, 0, 140, 160, Qt::red);
+    QByteArray bottomUp = Encoded(halves, "BMP");
+    struct {
+        const char* kind;
+        std::string folderName;
+        QByteArray bytes;
+    } cases[] = {
+        { "stored bottom up", "cards", bottomUp },
+        { "stored top down", "cards", TopDown(bottomUp) },
+        { "folder named in Latin-1, not UTF-8", "caf\xe9", bottomUp },
+        { "folder named in UTF-8", "caf\xc3\xa9", TopDown(bottomUp) },
+        { "folder named with a space and quotes", "o'k \"x\"", bottomUp },
+    };
+    const std::filesystem::path root(QFile::encodeName(folder.path()).toStdString());
+    for (auto& [kind, folderName, bytes] : cases) {
+        // Raw bytes throughout: QString cannot hold a name that is not UTF-8.
+        auto cardFolder = root / folderName;
+        std::filesystem::create_directory(cardFolder);
+        std::ofstream(cardFolder / "karuta7.bmp", std::ios::binary).write(bytes.constData(), bytes.size());
+
+        auto picture = LoadPictureFromFolder(cardFolder.string(), "karuta7.bmp");
+        std::filesystem::remove_all(cardFolder);
+        EXPECT_FALSE(picture.IsNil()) << kind;
+        if (picture.IsNil())
+            continue;
+        EXPECT_EQ(picture->Image().pixel(70, 10), qRgb(255, 0, 0)) << kind;
+        EXPECT_EQ(picture->Image().pixel(70, 310), qRgb(0, 0, 255)) << kind;
+    }
 }
 
 TEST_F(PictureFolder, ALinkToACardLoads)
