@@ -16,6 +16,7 @@
 #include "Pairs.h"
 #include "game/GameRules.h"
 #include "graphics/Picture.h"
+#include "graphics/TestSeams.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 
 #include "runtime/Exceptions.h"
 #include "runtime/Runtime.h"
-#include "services/Random.h"
+#include "runtime/TestSeams.h"
+#include "services/TestSeams.h"
 #include "ui/Window.h"
 
 class GameSession::ManualClock : public ClockSource {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "graphics/TestSeams.h"
 #include "runtime/ClassRecord.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,16 +31,8 @@ private:
     std::unique_ptr<QImage> image_;
 };
 
-// The loader behind _OpenFromApp. Tests replace it to count loads, to fail or
-// to raise; an empty loader puts the default back.
-using PictureLoader = std::function<Ref<Picture>(const std::string& fileName)>;
-void RuntimeSetPictureLoader(PictureLoader loader);
-
 // The default loader: the "resources" folder beside the executable. Names with
 // a folder part, "..", or an absolute path give Nil, as does a file that is
 // missing, empty, truncated, not a BMP, not a regular file, or beyond the
 // bounds in PictureLimits.h.
 Ref<Picture> LoadPictureFromResources(const std::string& fileName);
-// The same rules for another folder.
-Ref<Picture> LoadPictureFromFolder(const std::string& folder, const std::string& fileName);
-std::string RuntimeResourcesFolder();

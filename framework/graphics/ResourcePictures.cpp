@@ -12,6 +12,7 @@
 #include "graphics/BoundedFile.h"
 #include "graphics/Picture.h"
 #include "graphics/PictureLimits.h"
+#include "graphics/TestSeams.h"
 
 namespace {
 

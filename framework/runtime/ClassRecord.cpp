@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 
+#include "runtime/TestSeams.h"
+
 namespace {
 
 // Never destroyed: objects released during the process's own exit still look
@@ -97,9 +99,4 @@ ClassRecord* RuntimeClassRecordForTesting(std::string_view className)
 std::size_t RuntimeClassRecordEdits()
 {
     return ClassRecordEdits();
-}
-
-std::size_t RuntimeClassCount()
-{
-    return Registry().size();
 }

@@ -88,14 +88,9 @@ public:
 const ClassRecord& RuntimeClassRecord(std::string_view className, ClassRecord (*build)());
 // The record registered under the name, or nullptr.
 const ClassRecord* RuntimeFindClass(std::string_view className);
-// Test seam: the record registered under the name, open to change, or
-// nullptr. A test that changes a record puts it back before it ends, asking
-// for it again for each change, as each request empties what is kept.
-ClassRecord* RuntimeClassRecordForTesting(std::string_view className);
-// How many times a record was handed out open to change: what is derived
-// from class records and kept starts afresh when this moves.
+// How many times a record was handed out open to change (through the test
+// seam RuntimeClassRecordForTesting): what is derived from class records and
+// kept starts afresh when this moves.
 std::size_t RuntimeClassRecordEdits();
-// How many class records exist (tests check that nothing is registered twice).
-std::size_t RuntimeClassCount();
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);

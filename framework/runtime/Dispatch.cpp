@@ -6,6 +6,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/Runtime.h"
 #include "runtime/RuntimeState.h"
+#include "runtime/TestSeams.h"
 
 namespace {
 

@@ -21,14 +21,6 @@ public:
     }
     void Bind(std::function<Result(Args...)> handler) { handler_ = std::move(handler); }
     bool IsBound() const { return bool(handler_); }
-    // Whether the event is bound to that method of that owner: the wiring is
-    // checked by what it calls, not only by whether it calls anything.
-    template <class Owner>
-    bool IsBoundTo(const Owner& owner, Result (Owner::*handler)(Args...)) const
-    {
-        auto* bound = handler_.template target<BoundMethod<Owner>>();
-        return bound && bound->owner == &owner && bound->method == handler;
-    }
 
     Result Raise(Args... args) const
     {
@@ -44,6 +36,8 @@ public:
     }
 
 private:
+    friend struct EventSlotTestAccess;
+
     template <class Owner>
     struct BoundMethod {
         Owner* owner;

@@ -6,6 +6,7 @@
 
 #include "runtime/ClassRecord.h"
 #include "runtime/Runtime.h"
+#include "runtime/TestSeams.h"
 #include "runtime/WeakRef.h"
 
 namespace {

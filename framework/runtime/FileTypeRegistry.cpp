@@ -2,20 +2,30 @@
 
 #include <algorithm>
 
-#include "runtime/RuntimeState.h"
+#include "runtime/TestSeams.h"
+
+namespace {
+
+std::vector<RegisteredFileType>& Registry()
+{
+    static std::vector<RegisteredFileType> registry;
+    return registry;
+}
+
+}
 
 void RuntimeRegisterFileType(const std::string& name, const std::string& macCreator, const std::string& macType,
     const std::string& extensions, const std::string& uti)
 {
-    TheRuntime().fileTypes.push_back({ name, macCreator, macType, extensions, uti });
+    Registry().push_back({ name, macCreator, macType, extensions, uti });
 }
 
 void RuntimeDeregisterFileType(const std::string& name)
 {
-    std::erase_if(TheRuntime().fileTypes, [&](const RegisteredFileType& type) { return type.name == name; });
+    std::erase_if(Registry(), [&](const RegisteredFileType& type) { return type.name == name; });
 }
 
 const std::vector<RegisteredFileType>& RuntimeRegisteredFileTypes()
 {
-    return TheRuntime().fileTypes;
+    return Registry();
 }

@@ -12,4 +12,3 @@ struct RegisteredFileType {
 void RuntimeRegisterFileType(const std::string& name, const std::string& macCreator, const std::string& macType,
     const std::string& extensions, const std::string& uti);
 void RuntimeDeregisterFileType(const std::string& name);
-const std::vector<RegisteredFileType>& RuntimeRegisteredFileTypes();

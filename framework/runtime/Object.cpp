@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/ClassRecord.h"
+#include "runtime/TestSeams.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void Object::RunFinalizers() noexcept
     }
 }
 
-std::int64_t Object::LiveCount() noexcept
+std::int64_t RuntimeLiveObjectCount()
 {
     return liveObjects.load(std::memory_order_relaxed);
 }

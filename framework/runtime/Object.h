@@ -30,9 +30,6 @@ public:
     // Shared cell that weak references watch; it is cleared when the object dies.
     std::shared_ptr<const Object*> WeakAnchor() const;
 
-    // How many objects exist right now (tests watch it for leaks).
-    static std::int64_t LiveCount() noexcept;
-
 protected:
     Object() noexcept;
 

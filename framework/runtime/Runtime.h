@@ -31,14 +31,9 @@ int32_t RuntimeExit();
 
 void _RuntimeSetExceptionHelper(GenericRoutine helper);
 void RuntimeSetTargetVersion(int64_t version);
-int64_t RuntimeTargetVersion();
 void _RunFrameworkInitialization(GenericRoutine lateStartup);
 void _RuntimeRun();
 void _RuntimeInitExternalClasses();
-
-// The classes whose objects the framework itself creates, in the order
-// _RuntimeInitExternalClasses builds their records.
-std::span<const char* const> RuntimeExternalClassNames();
 
 // What RuntimeInit hands the runtime: the process's arguments, and the
 // builders of the framework's own class records, which RuntimePerformInitializers
@@ -63,7 +58,3 @@ void _UnhandledException(std::exception_ptr exception);
 // RuntimeException escapes. Once a report has been made, no further program
 // code is called.
 void RuntimeInvokeProgramCode(const std::function<void()>& call);
-
-// Test seams.
-void RuntimeSetUnhandledExceptionReporter(std::function<void(std::exception_ptr)> reporter);
-void RuntimeResetForTesting();

@@ -6,9 +6,7 @@
 #include <exception>
 #include <functional>
 #include <span>
-#include <vector>
 
-#include "runtime/FileTypeRegistry.h"
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
 #include "runtime/Runtime.h"
@@ -18,12 +16,12 @@ struct RuntimeState {
     std::function<void(std::exception_ptr)> reporter;
     bool reportedUnhandledException = false;
     int32_t exitStatus = 0;
+    // The framework version the program was built for; nothing reads it yet.
     int64_t targetVersion = 0;
     GenericRoutine lateStartup = nullptr;
     std::span<const ClassRecordBuilder> frameworkClasses;
     // The application object, which the widget layer defines.
     Ref<Object> application;
-    std::vector<RegisteredFileType> fileTypes;
     int argumentCount = 0;
     char** arguments = nullptr;
     char** environment = nullptr;

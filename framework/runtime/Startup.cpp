@@ -2,10 +2,14 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "runtime/FileTypeRegistry.h"
 #include "runtime/Runtime.h"
 #include "runtime/RuntimeState.h"
+#include "runtime/TestSeams.h"
 
 namespace {
 
@@ -57,11 +61,6 @@ void RuntimeSetTargetVersion(int64_t version)
     TheRuntime().targetVersion = version;
 }
 
-int64_t RuntimeTargetVersion()
-{
-    return TheRuntime().targetVersion;
-}
-
 void _RunFrameworkInitialization(GenericRoutine lateStartup)
 {
     TheRuntime().lateStartup = lateStartup;
@@ -90,4 +89,10 @@ void RuntimeProcessPendingEvents()
 void RuntimeResetForTesting()
 {
     TheRuntime() = RuntimeState {};
+    // The file types a run registered go with it.
+    std::vector<std::string> registered;
+    for (auto& type : RuntimeRegisteredFileTypes())
+        registered.push_back(type.name);
+    for (auto& name : registered)
+        RuntimeDeregisterFileType(name);
 }

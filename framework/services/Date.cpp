@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "runtime/ClassRecord.h"
+#include "services/TestSeams.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "runtime/ClassRecord.h"
 #include "runtime/Exceptions.h"
+#include "services/TestSeams.h"
 
 namespace {
 

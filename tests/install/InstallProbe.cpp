@@ -6,6 +6,7 @@
 #include <string>
 
 #include "graphics/Picture.h"
+#include "graphics/TestSeams.h"
 
 int main(int argumentCount, char** arguments)
 {

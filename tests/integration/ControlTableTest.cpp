@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/TestSeams.h"
 #include "ui/QtWindow.h"
 #include "window/CardCanvas.h"
 #include "window/FudaCanvas.h"
@@ -144,7 +145,7 @@ void NoteBinding(std::vector<Binding>& bindings, const KarutaWindowClass& window
         return;
     std::string handlerName = "a handler of no known name";
     for (auto& [name, handler] : handlers) {
-        if (slot.IsBoundTo(window, handler))
+        if (EventSlotIsBoundTo(slot, window, handler))
             handlerName = name;
     }
     bindings.push_back({ control.Name(), control.Index(), event, handlerName });
@@ -257,10 +258,10 @@ TEST_F(ControlTableTest, ParameterlessConstructorsSetACanvasUpAsMemberZeroOfItsA
     // Each takes the record of its array's first control, CardCanvas(1) or FudaCanvas(1), then index 0.
     EXPECT_EQ((std::vector<int64_t> { frame->Index(), frame->Left(), card->Index(), card->Left() }),
         (std::vector<int64_t> { 0, 132, 0, 142 }));
-    EXPECT_TRUE(frame->Open.IsBoundTo(*window, &K::CardCanvas_Open));
-    EXPECT_TRUE(frame->Paint.IsBoundTo(*window, &K::CardCanvas_Paint));
+    EXPECT_TRUE(EventSlotIsBoundTo(frame->Open, *window, &K::CardCanvas_Open));
+    EXPECT_TRUE(EventSlotIsBoundTo(frame->Paint, *window, &K::CardCanvas_Paint));
     EXPECT_FALSE(frame->MouseDown.IsBound());
-    EXPECT_TRUE(card->MouseDown.IsBoundTo(*window, &K::FudaCanvas_MouseDown));
-    EXPECT_TRUE(card->Open.IsBoundTo(*window, &K::FudaCanvas_Open));
-    EXPECT_TRUE(card->Paint.IsBoundTo(*window, &K::FudaCanvas_Paint));
+    EXPECT_TRUE(EventSlotIsBoundTo(card->MouseDown, *window, &K::FudaCanvas_MouseDown));
+    EXPECT_TRUE(EventSlotIsBoundTo(card->Open, *window, &K::FudaCanvas_Open));
+    EXPECT_TRUE(EventSlotIsBoundTo(card->Paint, *window, &K::FudaCanvas_Paint));
 }

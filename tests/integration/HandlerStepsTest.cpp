@@ -26,9 +26,11 @@
 #include "app/MessageWindow.h"
 #include "game/CardPictureOfPoem.h"
 #include "game/Pictures.h"
+#include "graphics/TestSeams.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Text.h"
 #include "services/Random.h"
+#include "services/TestSeams.h"
 #include "ui/QtWindow.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "graphics/Picture.h"
+#include "graphics/TestSeams.h"
 #include "ui/QtWindow.h"
 
 #include <QWidget>

@@ -9,6 +9,7 @@
 #include "app/MenuBar1.h"
 #include "app/Startup.h"
 #include "runtime/Runtime.h"
+#include "runtime/TestSeams.h"
 #include "ui/MenuItem.h"
 #include "ui/Window.h"
 #include "window/FudaCanvas.h"

@@ -9,6 +9,7 @@
 #include "app/Startup.h"
 #include "runtime/ClassRecord.h"
 #include "runtime/Runtime.h"
+#include "runtime/TestSeams.h"
 #include "services/FileType.h"
 #include "ui/Application.h"
 #include "ui/QtWindow.h"

@@ -17,6 +17,7 @@
 #include "game/CardPictureOfPoem.h"
 #include "game/GameRules.h"
 #include "runtime/Runtime.h"
+#include "runtime/TestSeams.h"
 #include "runtime/Text.h"
 
 namespace {
@@ -136,7 +137,7 @@ LiveCounts SoakTest::CountAtRest()
     if (MessageWindowCount() == 1)
         MessageWindow()->OKButton()->Push();
     RuntimeProcessPendingEvents();
-    return { RuntimeLiveWindows().size(), int(QApplication::allWidgets().size()), Object::LiveCount() };
+    return { RuntimeLiveWindows().size(), int(QApplication::allWidgets().size()), RuntimeLiveObjectCount() };
 }
 
 TEST_F(SoakTest, InvariantsAndLiveCountsHoldOverALongRandomRun)

@@ -4,6 +4,7 @@
 
 #include "runtime/ClassRecord.h"
 #include "runtime/Exceptions.h"
+#include "runtime/TestSeams.h"
 
 // Every new object of the class fails to initialise until the guard ends: the
 // field initialiser raises OutOfBoundsException.

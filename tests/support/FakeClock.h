@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/Date.h"
+#include "services/TestSeams.h"
 
 // A clock the test moves by hand.
 class FakeClock : public ClockSource {

@@ -8,7 +8,8 @@
 #include <algorithm>
 
 #include "runtime/Runtime.h"
-#include "services/Random.h"
+#include "runtime/TestSeams.h"
+#include "services/TestSeams.h"
 #include "ui/QtWindow.h"
 #include "ui/Window.h"
 

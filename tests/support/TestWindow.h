@@ -14,6 +14,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/NewObject.h"
 #include "runtime/Runtime.h"
+#include "runtime/TestSeams.h"
 #include "ui/QtWindow.h"
 #include "ui/Window.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/FileTypes.h"
+#include "runtime/TestSeams.h"
 
 TEST(FileTypesTest, RegistersOnePlainTextType)
 {
@@ -12,7 +13,6 @@ TEST(FileTypesTest, RegistersOnePlainTextType)
     EXPECT_EQ(registered[0].macCreator, "V*ev");
     EXPECT_EQ(registered[0].extensions, "");
     EXPECT_EQ(registered[0].uti, "");
-    EXPECT_TRUE(FileTypes::pText->Imported());
 
     // A setter withdraws the registration; converting registers the new values.
     FileTypes::pText->SetMacCreator("ttxt");

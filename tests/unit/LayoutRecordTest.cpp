@@ -8,6 +8,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/Object.h"
 #include "runtime/Ref.h"
+#include "runtime/TestSeams.h"
 
 using namespace std::string_literals;
 using testing::HasSubstr;

@@ -7,6 +7,7 @@
 
 #include "runtime/Exceptions.h"
 #include "runtime/NewObject.h"
+#include "runtime/TestSeams.h"
 #include "support/RunLoopGuard.h"
 #include "ui/NativeMenuBar.h"
 

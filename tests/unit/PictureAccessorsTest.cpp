@@ -4,6 +4,7 @@
 #include "game/CardPictureOfPoem.h"
 #include "game/Pictures.h"
 #include "ProcessOfItsOwn.h"
+#include "graphics/TestSeams.h"
 #include "runtime/Exceptions.h"
 
 namespace {

@@ -20,6 +20,7 @@
 
 #include "graphics/Picture.h"
 #include "graphics/PictureLimits.h"
+#include "graphics/TestSeams.h"
 
 namespace {
 

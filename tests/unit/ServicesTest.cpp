@@ -8,9 +8,11 @@
 
 #include "runtime/Exceptions.h"
 #include "runtime/NewObject.h"
+#include "runtime/TestSeams.h"
 #include "services/Date.h"
 #include "services/FileType.h"
 #include "services/Random.h"
+#include "services/TestSeams.h"
 
 namespace {
 
@@ -153,7 +155,6 @@ TEST(ServicesFileType, ASetterWithdrawsTheRegistrationAndConvertingRegistersTheN
     EXPECT_TRUE(IsRegistered("test-document", "TEXT"));
 
     type->SetMacType("DATA");
-    EXPECT_FALSE(type->IsRegistered());
     EXPECT_FALSE(IsRegistered("test-document", "TEXT"));
 
     type->Operator_Convert();

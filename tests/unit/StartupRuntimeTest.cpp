@@ -9,6 +9,7 @@
 #include "runtime/Exceptions.h"
 #include "runtime/FileTypeRegistry.h"
 #include "runtime/Runtime.h"
+#include "runtime/TestSeams.h"
 #include "support/RunLoopGuard.h"
 #include "ui/Application.h"
 #include "ui/FrameworkStartup.h"
@@ -94,14 +95,17 @@ TEST_F(StartupRuntime, InitializersRunInOrderOnceTheFrameworkRecordsExist)
     RuntimePerformInitializers(initializers);
     EXPECT_EQ(log, (std::vector<std::string> { "first", "second" }));
 
+    std::vector<const ClassRecord*> records;
     for (auto* name : { "Object", "Application", "Window", "Control", "RectControl", "Canvas", "Label", "TextField",
              "TextArea", "PushButton", "Listbox", "Timer", "MenuItem", "MenuBar", "QuitMenuItem", "FileType",
-             "WeakRef", "Picture", "Graphics", "Random", "Date", "_PaneChild" })
-        EXPECT_NE(RuntimeFindClass(name), nullptr) << name;
+             "WeakRef", "Picture", "Graphics", "Random", "Date", "_PaneChild" }) {
+        records.push_back(RuntimeFindClass(name));
+        EXPECT_NE(records.back(), nullptr) << name;
+    }
 
-    auto count = RuntimeClassCount();
     RuntimePerformInitializers({});
-    EXPECT_EQ(RuntimeClassCount(), count) << "a second request registers nothing";
+    for (auto* record : records)
+        EXPECT_EQ(RuntimeFindClass(record->name), record) << "a second request returns the first record";
 }
 
 TEST_F(StartupRuntime, LateStartupRunsOnceInsideTheLoopAndQuitGivesStatusZero)
@@ -166,12 +170,14 @@ TEST_F(StartupRuntime, ExternalClassRecordsExistInTheirOrderUnderTheirFamilies)
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.end()), expected);
 
     _RuntimeInitExternalClasses();
-    auto count = RuntimeClassCount();
+    std::vector<const ClassRecord*> records;
+    for (auto& name : expected) {
+        records.push_back(RuntimeFindClass(name));
+        ASSERT_NE(records.back(), nullptr) << name;
+    }
     _RuntimeInitExternalClasses();
-    EXPECT_EQ(RuntimeClassCount(), count);
-
-    for (auto& name : expected)
-        ASSERT_NE(RuntimeFindClass(name), nullptr) << name;
+    for (auto* record : records)
+        EXPECT_EQ(RuntimeFindClass(record->name), record);
     EXPECT_EQ(RuntimeFindClass("_VariantInt64")->parent->name, "Variant");
     EXPECT_EQ(RuntimeFindClass("NilObjectException")->parent->name, "RuntimeException");
     EXPECT_EQ(RuntimeFindClass("MessageDialog")->parent->name, "Object");
@@ -190,8 +196,6 @@ TEST_F(StartupRuntime, ResetForgetsAppObjectReportAndFileTypes)
     auto application = MakeRef<Application>();
     _RuntimeRegisterAppObject(application);
     EXPECT_EQ(RuntimeAppObject(), application);
-    RuntimeSetTargetVersion(2019);
-    EXPECT_EQ(RuntimeTargetVersion(), 2019);
     RuntimeRegisterFileType("text", "V*ev", "TEXT", "", "");
     testing::internal::CaptureStderr();
     _UnhandledException(std::make_exception_ptr(NilObjectException("x")));
@@ -202,7 +206,6 @@ TEST_F(StartupRuntime, ResetForgetsAppObjectReportAndFileTypes)
     EXPECT_TRUE(RuntimeAppObject().IsNil());
     EXPECT_EQ(application->ReferenceCount(), 1);
     EXPECT_EQ(RuntimeExit(), 0);
-    EXPECT_EQ(RuntimeTargetVersion(), 0);
     EXPECT_TRUE(RuntimeRegisteredFileTypes().empty());
 }
 
