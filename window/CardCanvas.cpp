@@ -12,10 +12,7 @@ void CardCanvas::Constructor(int64_t index)
 void CardCanvas::Constructor()
 {
     // Control 1 of the main window is CardCanvas(1), the array's template.
-    SetUpAsFirstMember(*this, 1, [](Canvas& me, KarutaWindowClass& window) {
-        me.Open.Bind(window, &KarutaWindowClass::CardCanvas_Open);
-        me.Paint.Bind(window, &KarutaWindowClass::CardCanvas_Paint);
-    });
+    SetUpAsFirstMember(*this, 1);
 }
 
 const ClassRecord& CardCanvas::StaticClassInfo()

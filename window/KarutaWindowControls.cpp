@@ -5,6 +5,7 @@
 #include "window/CardCanvas.h"
 #include "window/FudaCanvas.h"
 #include "window/KarutaWindow.h"
+#include "window/KarutaWindowEvents.h"
 #include "window/KarutaWindowRecords.h"
 #include "window/_wrapper_MyTimer.h"
 
@@ -19,7 +20,7 @@ Ref<Declared> FindAgain(KarutaWindowClass& window, const Record& record)
                                                             : window._ControlByNameIndex(record.name, record.index));
 }
 
-// Steps 3 to 5 for a constructed control: register, find again, apply the record.
+// Registers a constructed control, finds it again and applies its record.
 template <class Declared>
 Ref<Declared> RegisterAndLayOut(KarutaWindowClass& window, const Record& record, const Ref<Control>& control)
 {
@@ -45,19 +46,10 @@ Ref<T> CreatePlainControl(KarutaWindowClass& window, const Record& record)
     return RegisterAndLayOut<T>(window, record, control);
 }
 
-void BindTextFieldOpen(KarutaWindowClass& window, const Record& record)
+// Binds the control's events, finding it again before each binding.
+void BindEvents(KarutaWindowClass& window, const Record& record)
 {
-    using Handler = void (KarutaWindowClass::*)(Ref<TextField>);
-    static const std::pair<std::string_view, Handler> handlers[] = {
-        { "ScoreFiled", &KarutaWindowClass::ScoreFiled_Open },
-        { "TotalScoreField", &KarutaWindowClass::TotalScoreField_Open },
-        { "KaisuField", &KarutaWindowClass::KaisuField_Open },
-        { "HighScoreField", &KarutaWindowClass::HighScoreField_Open },
-    };
-    for (auto& [name, handler] : handlers) {
-        if (record.name == name)
-            FindAgain<TextField>(window, record)->Open.Bind(window, handler);
-    }
+    BindControlEvents(window, record.name, [&] { return FindAgain<Control>(window, record); });
 }
 
 }
@@ -86,20 +78,14 @@ void KarutaWindowClass::CreateControlNumber(int number)
     switch (record.kind) {
     case ControlKind::Frame:
         CreateSlotCanvas<::CardCanvas>(*this, record);
-        FindAgain<Canvas>(*this, record)->Open.Bind(*this, &KarutaWindowClass::CardCanvas_Open);
-        FindAgain<Canvas>(*this, record)->Paint.Bind(*this, &KarutaWindowClass::CardCanvas_Paint);
         break;
     case ControlKind::Card:
         CreateSlotCanvas<::FudaCanvas>(*this, record);
-        FindAgain<Canvas>(*this, record)->MouseDown.Bind(*this, &KarutaWindowClass::FudaCanvas_MouseDown);
-        FindAgain<Canvas>(*this, record)->Open.Bind(*this, &KarutaWindowClass::FudaCanvas_Open);
-        FindAgain<Canvas>(*this, record)->Paint.Bind(*this, &KarutaWindowClass::FudaCanvas_Paint);
         break;
     case ControlKind::Timer: {
         auto timer = __New<_wrapper_MyTimer>();
         timer->Constructor();
         RegisterAndLayOut<::Timer>(*this, record, timer);
-        FindAgain<::Timer>(*this, record)->Action.Bind(*this, &KarutaWindowClass::MyTimer_Action);
         break;
     }
     case ControlKind::Label:
@@ -107,7 +93,6 @@ void KarutaWindowClass::CreateControlNumber(int number)
         break;
     case ControlKind::TextField:
         CreatePlainControl<::TextField>(*this, record);
-        BindTextFieldOpen(*this, record);
         break;
     case ControlKind::TextArea:
         CreatePlainControl<TextArea>(*this, record);
@@ -120,10 +105,10 @@ void KarutaWindowClass::CreateControlNumber(int number)
         break;
     case ControlKind::PushButton:
         CreatePlainControl<PushButton>(*this, record);
-        FindAgain<PushButton>(*this, record)->Action.Bind(*this, &KarutaWindowClass::StartButton_Action);
         break;
     case ControlKind::Canvas:
         CreatePlainControl<Canvas>(*this, record);
         break;
     }
+    BindEvents(*this, record);
 }
