@@ -2,34 +2,33 @@
 
 namespace {
 
-// The steps every accessor runs on its own slot `pic`: a filled
-// slot returns its picture; an empty one loads the file, keeps a picture it
-// gets and returns it, or returns Nil and stays empty to try again next time.
-// The slot holds its reference by hand, so that nothing ever releases it, not
-// even the end of the process.
-Ref<Picture> PictureOfSlot(Picture*& pic, const char* fileName)
+// Loads a picture for a slot to keep: the slot holds its reference by hand,
+// so that nothing ever releases it, not even the end of the process. Nil when
+// the file gives no picture.
+Picture* LoadPictureToHold(const char* fileName)
 {
-    if (!pic) {
-        auto loaded = Picture::_OpenFromApp(fileName);
-        if (loaded) {
-            pic = loaded.Get();
-            pic->AddReference();
-        }
-    }
-    return Ref<Picture>(pic);
+    auto loaded = Picture::_OpenFromApp(fileName);
+    if (!loaded)
+        return nullptr;
+    loaded->AddReference();
+    return loaded.Get();
 }
 
 }
 
 // Each accessor has a slot of its own, a static of the accessor that starts
 // Nil and that no other code can reach, and its own file name: its name and
-// ".bmp".
+// ".bmp". A filled slot returns its picture; an empty one loads the file,
+// keeps a picture it gets and returns it, or returns Nil and stays empty to
+// try again next time.
 #define PICTURE_ACCESSOR(name)                                 \
     Ref<Picture> name()                                        \
     {                                                          \
         static constexpr char fileName[] = #name ".bmp";       \
         static Picture* pic = nullptr;                         \
-        return PictureOfSlot(pic, fileName);                   \
+        if (!pic)                                              \
+            pic = LoadPictureToHold(fileName);                 \
+        return Ref<Picture>(pic);                              \
     }
 
 PICTURE_ACCESSOR(karuta0)
