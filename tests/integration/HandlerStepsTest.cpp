@@ -125,8 +125,7 @@ TEST_F(HandlerStepsTest, ThePromptIsDrawnFromEveryOneOfTheTenSlots)
     EXPECT_EQ(drawn.size(), 10u);
 }
 
-// The end of game comes at 10 rounds
-// or more, from either handler.
+// The end of game comes at 10 rounds or more, from either handler.
 TEST_F(HandlerStepsTest, TheGameEndsWhenTenOrMoreRoundsWereStarted)
 {
     struct Case {
@@ -228,8 +227,8 @@ TEST_F(HandlerStepsTest, TheTickDoesEachOfItsSteps)
     }
 }
 
-// A card is right when the poem dealt into it is the
-// prompt's, whichever slot it lies in.
+// A card is right when the poem dealt into it is the prompt's, whichever slot
+// it lies in.
 TEST_F(HandlerStepsTest, EveryCardIsJudgedByThePoemDealtIntoIt)
 {
     for (int64_t pressed = 0; pressed <= 9; ++pressed) {
@@ -456,10 +455,10 @@ TEST_F(SlotPicturesTest, TheSlotsShowTheirPicturesStretchedAndLoadEachOnce)
     EXPECT_EQ(asked, firstGame);
 }
 
-// An exception while a card loads stops
-// the deal at that slot, which keeps its cloth; the slots before it show their
-// cards, the later ones keep their cloth and their old poem numbers, and the
-// round start passes the exception on. The next deal of that poem loads again.
+// An exception while a card loads stops the deal at that slot, which keeps its
+// cloth; the slots before it show their cards, the later ones keep their cloth
+// and their old poem numbers, and the round start passes the exception on. The
+// next deal of that poem loads again.
 TEST_F(SlotPicturesTest, AnExceptionWhileACardLoadsStopsTheDealAtItsSlot)
 {
     RUN_IN_A_PROCESS_OF_ITS_OWN();
