@@ -66,8 +66,8 @@ measure_window() {
     line=$("$probe" measure "$@") || fail "cannot read window $1"
     take_values "$line"
 }
-# The same in the main window's layout coordinates.
-measure() { measure_window "$main_window" "$1" $(($2 + offset)) "$3" "$4"; }
+# The same in the main window, whose coordinates are the layout's.
+measure() { measure_window "$main_window" "$@"; }
 
 "$game" &
 game_pid=$!
@@ -87,10 +87,7 @@ size_is() {
     [[ $WIDTH -eq $2 && $HEIGHT -eq $3 ]]
 }
 wait_for 5 "the main window is not 570 x 510" size_is "$main_window" 570 510
-# Nothing stands above the content: layout and window coordinates agree.
-offset=0
-
-click() { xdotool mousemove --window "$main_window" "$1" "$(($2 + offset))" click 1; }
+click() { xdotool mousemove --window "$main_window" "$1" "$2" click 1; }
 press_start() { click $((458 + 34)) $((13 + 11)); }
 
 # The card pictures, two pixels inside each slot so the cloth around them
@@ -99,7 +96,7 @@ card_left=(31 142 251 365 472 31 142 251 365 472)
 card_top=(75 75 76 76 76 264 264 264 265 265)
 card_places=()
 for slot in "${!card_left[@]}"; do
-    card_places+=($((card_left[slot] + 2)) $((card_top[slot] + 2 + offset)) 66 156)
+    card_places+=($((card_left[slot] + 2)) $((card_top[slot] + 2)) 66 156)
 done
 read_cards() {
     local lines

@@ -23,22 +23,21 @@ for number in $(seq 4000 4100); do
 done
 [[ -n $unreachable ]] || fail "found no free display number to try"
 
-# Each case: what the line must name, then the environment the game starts in.
-cases=(
-    "$unreachable" "DISPLAY=$unreachable"
-    "$unreachable" "DISPLAY=$unreachable QT_QPA_PLATFORM=xcb"
-    "DISPLAY is not set" "DISPLAY="
-)
-for ((index = 0; index < ${#cases[@]}; index += 2)); do
-    named=${cases[index]}
-    read -r -a settings <<<"${cases[index + 1]}"
-    status=0
+# One case: what the line must name, then the settings the game starts with.
+try_case() {
+    local named=$1 status=0
+    shift
     env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$scratch" \
-        "${settings[@]}" "$game" >"$scratch/out" 2>"$scratch/errors" </dev/null || status=$?
-    what="with ${settings[*]}"
+        "$@" "$game" >"$scratch/out" 2>"$scratch/errors" </dev/null || status=$?
+    local what="with $*"
     ((status == 1)) || fail "$what: status $status, not 1: $(<"$scratch/errors")"
+    local lines
     lines=$(wc -l <"$scratch/errors")
     ((lines == 1)) || fail "$what: $lines lines on standard error, not one: $(<"$scratch/errors")"
     [[ $(<"$scratch/errors") == *"$named"* ]] || fail "$what: the line does not name $named: $(<"$scratch/errors")"
     echo "$what: status 1, $(<"$scratch/errors")"
-done
+}
+
+try_case "$unreachable" DISPLAY="$unreachable"
+try_case "$unreachable" DISPLAY="$unreachable" QT_QPA_PLATFORM=xcb
+try_case "DISPLAY is not set" DISPLAY=
