@@ -326,8 +326,8 @@ void Window::SetMenuBarVisible(bool visible)
 
 // The bar shows when the window has one of its own and MenuBarVisible asks for
 // it; otherwise the window answers the shortcuts of its own bar, or of the
-// application's. Installed once when the window is built, whatever Layout and
-// the record set meanwhile.
+// application's. Held while the window is built, whatever Layout and the
+// record set meanwhile; installed again when the bar or MenuBarVisible changes.
 void Window::ApplyMenuBar()
 {
     if (!native_ || building_)
