@@ -7,14 +7,18 @@
 # to the timed runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/runtime-folder.sh
 source scripts/build-folder.sh
 use_build_folder "${KARUTA_BENCHMARK_BUILD:-build}"
 build=$build_dir
-bash scripts/build.sh "$build" -DKARUTA_BENCHMARKS=ON >/dev/null
+# Qt's runtime folder, gone when the script ends; each phase runs in a process
+# group of its own, so that however the script ends nothing it started runs on.
+ensure_runtime_folder
+run_in_own_group bash scripts/build.sh "$build" -DKARUTA_BENCHMARKS=ON >/dev/null
 program=$build/bin/Benchmark-karuta
 export QT_QPA_PLATFORM=offscreen
 counts=$(mktemp -d)
-trap 'rm -rf "$counts"' EXIT
+run_at_exit rm -rf -- "$counts"
 
 # Counts one side: the instructions of its measured parts (children
 # included), or with "whole" everything its process runs.
@@ -36,12 +40,13 @@ sides=()
 for pair in "${pairs[@]}"; do
     sides+=("$pair/ours" "$pair/bare")
 done
-printf '%s\n' "${sides[@]}" | xargs -P3 -I{} bash -c 'count_side {}' >"$counts/instructions"
+printf '%s\n' "${sides[@]}" >"$counts/sides"
+run_in_own_group xargs -a "$counts/sides" -P3 -I{} bash -c 'count_side "$1"' count_side {} >"$counts/instructions"
 
 # Each pair is timed in a process of its own, so that no pair runs in the
 # state that another pair's windows left; its two sides are interleaved.
 for pair in "${pairs[@]}"; do
-    KARUTA_INSTRUCTIONS="$counts/instructions" "$program" --benchmark_filter="^$pair/" \
+    run_in_own_group env KARUTA_INSTRUCTIONS="$counts/instructions" "$program" --benchmark_filter="^$pair/" \
         --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
         --benchmark_display_aggregates_only=true "$@" >"$counts/$pair.log" 2>&1
     cat "$counts/$pair.log" >&2
