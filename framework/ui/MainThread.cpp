@@ -7,13 +7,7 @@
 
 void RequireMainThread()
 {
-    // Every setter of every control checks: a thread remembers the
-    // application object it has already been found to belong to.
-    thread_local const QCoreApplication* passed = nullptr;
     auto* application = QCoreApplication::instance();
-    if (application && application == passed)
-        return;
     if (!application || QThread::currentThread() != application->thread())
         throw ThreadAccessingUIException("a window, control or menu was used outside the main thread");
-    passed = application;
 }
