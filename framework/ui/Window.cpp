@@ -420,8 +420,6 @@ void Window::_AddControl(const std::string& name, const Ref<Control>& control)
         control->_AttachToWindow(this);
     if (control->Name().empty())
         control->SetName(name);
-    if (controls_.empty())
-        controls_.reserve(64);
     controls_.push_back({ name, control->Index(), control });
     if (auto* child = dynamic_cast<_PaneChild*>(control.Get()))
         child->_SetWindow(Ref<::Window>(this));
