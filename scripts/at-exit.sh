@@ -22,6 +22,8 @@ if [[ -z ${at_exit_loaded:-} ]]; then
 
     run_exit_steps() {
         local index end=${#at_exit_words[@]} length
+        # The command running in its own group was started last of all.
+        stop_own_group
         for ((index = ${#at_exit_lengths[@]} - 1; index >= 0; index--)); do
             length=${at_exit_lengths[index]}
             end=$((end - length))
@@ -77,7 +79,6 @@ if [[ -z ${at_exit_loaded:-} ]]; then
     stop_own_group() {
         stop_process "${own_group:+-$own_group}"
     }
-    run_at_exit stop_own_group
 
     trap run_exit_steps EXIT
     # exit runs the EXIT trap; the status says which signal ended the script.
