@@ -21,6 +21,7 @@ fail() {
 wait_for() {
     local seconds=$1
     shift
+    local tries
     for ((tries = seconds * 20; tries > 0; tries--)); do
         "$@" && return 0
         sleep 0.05
@@ -31,11 +32,7 @@ window_open() { window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/n
 game_ended() { ! process_running "$game_pid"; }
 
 for closed in 0 1 2; do
-    case $closed in
-        0) env -u XDG_RUNTIME_DIR TMPDIR="$scratch" "$game" <&- & ;;
-        1) env -u XDG_RUNTIME_DIR TMPDIR="$scratch" "$game" >&- & ;;
-        2) env -u XDG_RUNTIME_DIR TMPDIR="$scratch" "$game" 2>&- & ;;
-    esac
+    env -u XDG_RUNTIME_DIR TMPDIR="$scratch" "$game" {closed}>&- &
     game_pid=$!
     wait_for 30 window_open || fail "descriptor $closed closed: no window within 30 s"
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"

@@ -9,8 +9,9 @@ set -euo pipefail
 build=$1
 probe=$2
 
+source "$(dirname "$0")/../../scripts/at-exit.sh"
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+run_at_exit rm -rf -- "$scratch"
 prefix=$scratch/caf$'\xe9'
 cmake --install "$build" --prefix "$prefix" >/dev/null
 

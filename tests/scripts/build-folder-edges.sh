@@ -4,10 +4,12 @@
 # for this clone is kept, and a user who cannot write the clone and has no
 # HOME is told in one line what is missing.
 set -euo pipefail
-library=$(cd "$(dirname "$0")/../../scripts" && pwd)/build-folder.sh
+scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
+library=$scripts/build-folder.sh
+source "$scripts/at-exit.sh"
 
 scratch=$(mktemp -d)
-trap 'rm -rf -- "$scratch"' EXIT
+run_at_exit rm -rf -- "$scratch"
 fail() {
     echo "build-folder-edges: $*" >&2
     exit 1
@@ -43,7 +45,7 @@ echo "clone in place: build folder kept"
 # Someone who cannot write the clone: root tries as nobody, in a folder of
 # /tmp, which nobody can reach whatever TMPDIR holds.
 readable=$(mktemp -d -p /tmp)
-trap 'rm -rf -- "$scratch" "$readable"' EXIT
+run_at_exit rm -rf -- "$readable"
 chmod 755 "$readable"
 clone="$readable/read-only clone"
 mkdir -p "$clone"
