@@ -10,12 +10,11 @@ cd "$(dirname "$0")/.."
 source scripts/runtime-folder.sh
 source scripts/build-folder.sh
 use_build_folder "${KARUTA_BENCHMARK_BUILD:-build}"
-build=$build_dir
 # Qt's runtime folder, gone when the script ends; each phase runs in a process
 # group of its own, so that however the script ends nothing it started runs on.
 ensure_runtime_folder
-run_in_own_group bash scripts/build.sh "$build" -DKARUTA_BENCHMARKS=ON >/dev/null
-program=$build/bin/Benchmark-karuta
+run_in_own_group bash scripts/build.sh "$build_dir" -DKARUTA_BENCHMARKS=ON >/dev/null
+program=$build_dir/bin/Benchmark-karuta
 export QT_QPA_PLATFORM=offscreen
 counts=$(mktemp -d)
 run_at_exit rm -rf -- "$counts"
