@@ -35,10 +35,9 @@ void _RunFrameworkInitialization(GenericRoutine lateStartup);
 void _RuntimeRun();
 void _RuntimeInitExternalClasses();
 
-// What RuntimeInit hands the runtime: the process's arguments, and the
-// builders of the framework's own class records, which RuntimePerformInitializers
-// runs before the program's initialisers.
-void RuntimeKeepArguments(int argumentCount, char** arguments, char** environment, char** platformStrings);
+// What RuntimeInit hands the runtime: the builders of the framework's own
+// class records, which RuntimePerformInitializers runs before the program's
+// initialisers.
 void RuntimeSetFrameworkClasses(std::span<const ClassRecordBuilder> builders);
 
 // Runs what the event loop has waiting without waiting for more: posted

@@ -16,16 +16,10 @@ struct RuntimeState {
     std::function<void(std::exception_ptr)> reporter;
     bool reportedUnhandledException = false;
     int32_t exitStatus = 0;
-    // The framework version the program was built for; nothing reads it yet.
-    int64_t targetVersion = 0;
     GenericRoutine lateStartup = nullptr;
     std::span<const ClassRecordBuilder> frameworkClasses;
     // The application object, which the widget layer defines.
     Ref<Object> application;
-    int argumentCount = 0;
-    char** arguments = nullptr;
-    char** environment = nullptr;
-    char** platformStrings = nullptr;
     // The first window constructed is the default window: closing it quits.
     bool defaultWindowConstructed = false;
 };

@@ -22,15 +22,6 @@ void CallLateStartup()
 
 }
 
-void RuntimeKeepArguments(int argumentCount, char** arguments, char** environment, char** platformStrings)
-{
-    auto& runtime = TheRuntime();
-    runtime.argumentCount = argumentCount;
-    runtime.arguments = arguments;
-    runtime.environment = environment;
-    runtime.platformStrings = platformStrings;
-}
-
 void RuntimeSetFrameworkClasses(std::span<const ClassRecordBuilder> builders)
 {
     TheRuntime().frameworkClasses = builders;
@@ -56,9 +47,10 @@ int32_t RuntimeExit()
     return TheRuntime().exitStatus;
 }
 
-void RuntimeSetTargetVersion(int64_t version)
+// The framework version the program was built for: accepted, and nothing
+// depends on it yet.
+void RuntimeSetTargetVersion(int64_t /*version*/)
 {
-    TheRuntime().targetVersion = version;
 }
 
 void _RunFrameworkInitialization(GenericRoutine lateStartup)

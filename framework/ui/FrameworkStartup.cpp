@@ -60,9 +60,8 @@ QApplication* ownApplication = nullptr;
 
 }
 
-void RuntimeInit(int argumentCount, char** arguments, char** environment, char** platformStrings)
+void RuntimeInit(int argumentCount, char** arguments, char** /*environment*/, char** /*platformStrings*/)
 {
-    RuntimeKeepArguments(argumentCount, arguments, environment, platformStrings);
     RuntimeSetFrameworkClasses(kFrameworkClasses);
     if (!QCoreApplication::instance()) {
         qtArgumentCount = argumentCount;
