@@ -43,10 +43,11 @@ bool HasBmpSignature(const QByteArray& bytes)
     return bytes.startsWith("BM");
 }
 
-bool BmpHoldsWhatItDeclares(const QByteArray& head, int64_t fileSize)
+bool BmpHoldsWhatItDeclares(const QByteArray& file)
 {
-    if (head.size() < kFileHeaderSize || !HasBmpSignature(head))
+    if (file.size() < kFileHeaderSize || !HasBmpSignature(file))
         return true;
-    int64_t declaredFileSize = Unsigned32(head, 2);
-    return fileSize >= declaredFileSize && fileSize >= UncompressedSize(head);
+    int64_t fileSize = file.size();
+    int64_t declaredFileSize = Unsigned32(file, 2);
+    return fileSize >= declaredFileSize && fileSize >= UncompressedSize(file);
 }

@@ -9,9 +9,6 @@
 // True when the bytes open as a BMP does, with "BM".
 bool HasBmpSignature(const QByteArray& bytes);
 
-// False when the file is a BMP whose headers promise more bytes than the file
-// holds; true for a complete BMP and for anything that is no BMP at all.
-bool BmpHoldsWhatItDeclares(const QByteArray& head, int64_t fileSize);
-
-// Enough of the file for both headers.
-inline constexpr int kBmpHeadSize = 54;
+// False when the file's bytes are a BMP whose headers promise more bytes than
+// it holds; true for a complete BMP and for anything that is no BMP at all.
+bool BmpHoldsWhatItDeclares(const QByteArray& file);

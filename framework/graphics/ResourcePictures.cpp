@@ -92,7 +92,7 @@ Ref<Picture> LoadPictureFromFolder(const std::string& folder, const std::string&
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     // The sides first: the byte count a BMP declares is only worked out for sane ones.
-    if (!WithinPictureBounds(reader.size()) || !BmpHoldsWhatItDeclares(bytes, bytes.size()))
+    if (!WithinPictureBounds(reader.size()) || !BmpHoldsWhatItDeclares(bytes))
         return Nil;
     PictureAllocationLimit limit;
     QImage image = reader.read();
