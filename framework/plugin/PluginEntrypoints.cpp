@@ -7,23 +7,15 @@ namespace {
 
 constexpr ClassRecordBuilder kPluginClasses[] = { &Separator::StaticClassInfo };
 
-bool& Bound()
-{
-    static bool bound = false;
-    return bound;
 }
 
-}
-
+// The plug-in is linked into the program: its entry points need no binding.
 void InitPluginEntrypoints()
 {
-    Bound() = true;
 }
 
 void ResolvePluginClasses()
 {
-    if (!Bound())
-        return;
     for (auto classInfo : kPluginClasses)
         classInfo();
 }
