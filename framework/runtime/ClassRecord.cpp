@@ -84,19 +84,19 @@ const ClassRecord* RuntimeFindClass(std::string_view className)
     return found == registry.end() ? nullptr : found->second.get();
 }
 
-std::size_t& ClassRecordEdits()
-{
-    static std::size_t edits = 0;
-    return edits;
+namespace {
+
+std::size_t classRecordEdits = 0;
+
 }
 
 ClassRecord* RuntimeClassRecordForTesting(std::string_view className)
 {
-    ++ClassRecordEdits();
+    ++classRecordEdits;
     return const_cast<ClassRecord*>(RuntimeFindClass(className));
 }
 
 std::size_t RuntimeClassRecordEdits()
 {
-    return ClassRecordEdits();
+    return classRecordEdits;
 }
