@@ -3,7 +3,8 @@
 // Framework-internal: makes the widget application. Should Qt find no window
 // system to show windows on (a display that does not answer, say), the
 // process ends with status 1 and one line on standard error naming the
-// display, in place of Qt's abort and its advice to reinstall.
+// display, or the window system, that failed, in place of Qt's abort and its
+// advice to reinstall.
 #include <QApplication>
 
 QApplication* NewApplicationOrExit(int& argumentCount, char** arguments);

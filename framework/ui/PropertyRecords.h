@@ -78,7 +78,8 @@ inline void AppendProperties(std::vector<PropertyRecord>& to, const std::vector<
 std::vector<PropertyRecord> TextStyleProperties();
 // The database binding of text controls, which nothing here supports.
 std::vector<PropertyRecord> DataBindingProperties();
-// What TextField and TextArea share: their colours, and their text with the
-// keys that follow it, the text style and the data binding.
+// What TextField and TextArea share: their colours with the Format key that
+// follows them in both, and their text with the keys that follow it, the text
+// style and the data binding.
 std::vector<PropertyRecord> TextColorProperties();
 std::vector<PropertyRecord> EditableTextProperties();
