@@ -73,6 +73,7 @@ Listbox::~Listbox() = default;
 
 void Listbox::SetInitialValue(const std::string& rows)
 {
+    // Checked first: the shared store of rows is the main thread's too.
     RequireMainThread();
     rows_ = RowsOf(rows);
     ShowRows();
@@ -80,16 +81,14 @@ void Listbox::SetInitialValue(const std::string& rows)
 
 int64_t Listbox::ListCount() const
 {
-    RequireMainThread();
-    return int64_t(rows_->rows.size());
+    return int64_t(rows_.Get()->rows.size());
 }
 
 const std::string& Listbox::List(int64_t row) const
 {
-    RequireMainThread();
     if (row < 0 || row >= ListCount())
         throw OutOfBoundsException("list row " + std::to_string(row) + " outside 0.." + std::to_string(ListCount() - 1));
-    return rows_->rows[std::size_t(row)];
+    return rows_.Get()->rows[std::size_t(row)];
 }
 
 void Listbox::SetScrollBarVertical(bool shown)
@@ -125,7 +124,7 @@ void Listbox::ShowRows()
         return;
     list->clear();
     // All rows in one insertion: the view lays out once, not once a row.
-    list->addItems(rows_->display);
+    list->addItems(rows_.Get()->display);
 }
 
 const ClassRecord& Listbox::StaticClassInfo()

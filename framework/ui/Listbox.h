@@ -34,7 +34,7 @@ protected:
 private:
     void ShowRows();
     // Shared with every list filled from the same text.
-    std::shared_ptr<const ListboxRows> rows_;
+    MainThreadOnly<std::shared_ptr<const ListboxRows>> rows_;
     MainThreadOnly<bool> scrollBarVertical_ = true;
     MainThreadOnly<bool> scrollBarHorizontal_ = true;
 };
