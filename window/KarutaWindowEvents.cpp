@@ -1,5 +1,7 @@
 #include "window/KarutaWindowEvents.h"
 
+#include <type_traits>
+
 #include "runtime/NewObject.h"
 #include "window/KarutaWindow.h"
 
@@ -10,28 +12,36 @@ struct EventBinding {
     void (*bind)(const Ref<Control>& control, KarutaWindowClass& window);
 };
 
-// One row a bound event: the control's name, then its event bound to the
-// window's handler, for the control cast to its framework class.
-#define BIND(control, Class, event, handler)                                              \
-    EventBinding                                                                          \
-    {                                                                                     \
-        #control, [](const Ref<Control>& found, KarutaWindowClass& window) {              \
-            Cast<Class>(found)->event.Bind(window, &KarutaWindowClass::handler);          \
-        }                                                                                 \
+// The framework class of the control a handler answers: the class its first
+// parameter refers to.
+template <class Class, class Result, class... Rest>
+std::type_identity<Class> ControlClassOf(Result (KarutaWindowClass::*)(Ref<Class>, Rest...));
+
+// One row a bound event: the control's name, which must name one of the
+// window's accessors, then its event bound to the window's handler, for the
+// control cast to the class the handler takes.
+#define BIND(control, event, handler)                                                       \
+    EventBinding                                                                            \
+    {                                                                                       \
+        (static_cast<void>(&KarutaWindowClass::control), #control),                         \
+            [](const Ref<Control>& found, KarutaWindowClass& window) {                      \
+                using Class = decltype(ControlClassOf(&KarutaWindowClass::handler))::type;  \
+                Cast<Class>(found)->event.Bind(window, &KarutaWindowClass::handler);        \
+            }                                                                               \
     }
 
 const EventBinding kBindings[] = {
-    BIND(CardCanvas, Canvas, Open, CardCanvas_Open),
-    BIND(CardCanvas, Canvas, Paint, CardCanvas_Paint),
-    BIND(FudaCanvas, Canvas, MouseDown, FudaCanvas_MouseDown),
-    BIND(FudaCanvas, Canvas, Open, FudaCanvas_Open),
-    BIND(FudaCanvas, Canvas, Paint, FudaCanvas_Paint),
-    BIND(ScoreFiled, TextField, Open, ScoreFiled_Open),
-    BIND(TotalScoreField, TextField, Open, TotalScoreField_Open),
-    BIND(MyTimer, Timer, Action, MyTimer_Action),
-    BIND(StartButton, PushButton, Action, StartButton_Action),
-    BIND(KaisuField, TextField, Open, KaisuField_Open),
-    BIND(HighScoreField, TextField, Open, HighScoreField_Open),
+    BIND(CardCanvas, Open, CardCanvas_Open),
+    BIND(CardCanvas, Paint, CardCanvas_Paint),
+    BIND(FudaCanvas, MouseDown, FudaCanvas_MouseDown),
+    BIND(FudaCanvas, Open, FudaCanvas_Open),
+    BIND(FudaCanvas, Paint, FudaCanvas_Paint),
+    BIND(ScoreFiled, Open, ScoreFiled_Open),
+    BIND(TotalScoreField, Open, TotalScoreField_Open),
+    BIND(MyTimer, Action, MyTimer_Action),
+    BIND(StartButton, Action, StartButton_Action),
+    BIND(KaisuField, Open, KaisuField_Open),
+    BIND(HighScoreField, Open, HighScoreField_Open),
 };
 
 #undef BIND
