@@ -48,6 +48,13 @@ void GameSession::SetElapsed(double seconds)
     clock_->now = window_->StartTime + seconds;
 }
 
+bool GameSession::StartFirstRound()
+{
+    window_->StartButton()->Push();
+    ProcessPendingEvents();
+    return window_->OdaiNum == kFirstRoundPoem;
+}
+
 void GameSession::AnswerRight(double seconds)
 {
     AdvanceClock(seconds);

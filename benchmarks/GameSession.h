@@ -21,6 +21,9 @@ public:
     void SetElapsed(double seconds);
     // Answers the running round with the right card after `seconds`.
     void AnswerRight(double seconds);
+    // Presses 開始 and lets the deal settle; false when the round's prompt is
+    // not the poem the bare sides show (kFirstRoundPoem).
+    bool StartFirstRound();
 
 private:
     class ManualClock;

@@ -52,13 +52,19 @@ void IdleSpans(benchmark::State& state)
         benchmark::Counter::kAvgIterations);
 }
 
+// Both sides answer their one round this many seconds after it started.
+constexpr double kAnswerSeconds = 3.0;
+
 // After one round answered, no round runs: the timer only keeps the time,
 // points and total fields in step.
 void IdleOurs(benchmark::State& state)
 {
     GameSession session;
-    session.Window()->StartButton()->Push();
-    session.AnswerRight(3.0);
+    if (!session.StartFirstRound()) {
+        state.SkipWithError("the seeded round draws another poem than the bare side answers");
+        return;
+    }
+    session.AnswerRight(kAnswerSeconds);
     ProcessPendingEvents();
     IdleSpans(state);
 }
@@ -75,8 +81,8 @@ void IdleBare(benchmark::State& state)
         pictures[slot] = QImage(ResourcePath(CardFileName(slot)));
     DealBare(window, 1, pictures);
     AnswerBare(window, kFirstRoundPoem);
-    auto points = QString::number(PointsForElapsed(3.0));
-    window.time->setText("3");
+    auto points = QString::number(PointsForElapsed(kAnswerSeconds));
+    window.time->setText(QString::number(kAnswerSeconds));
     window.score->setText(points);
     window.total->setText(points);
     ProcessPendingEvents();

@@ -38,9 +38,7 @@ void TickOurs(benchmark::State& state)
 {
     CursorBlinkOff blinkOff;
     GameSession session;
-    session.Window()->StartButton()->Push();
-    ProcessPendingEvents();
-    if (session.Window()->OdaiNum != kFirstRoundPoem) {
+    if (!session.StartFirstRound()) {
         state.SkipWithError("the seeded round draws another poem than the bare side reveals");
         return;
     }
