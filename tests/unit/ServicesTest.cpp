@@ -6,6 +6,7 @@
 #include <limits>
 #include <set>
 
+#include "FakeClock.h"
 #include "runtime/Exceptions.h"
 #include "runtime/NewObject.h"
 #include "runtime/TestSeams.h"
@@ -96,12 +97,6 @@ TEST_F(ServicesRandom, AnEmptyRangeRaises)
     EXPECT_THROW(RuntimeNewObject<Random>()->InRange(3, 2), OutOfBoundsException);
 }
 
-class FakeClock : public ClockSource {
-public:
-    double Now() override { return now; }
-    double now = 0;
-};
-
 class ServicesDate : public testing::Test {
 protected:
     void TearDown() override { RuntimeSetClockSource(nullptr); }
@@ -109,11 +104,10 @@ protected:
 
 TEST_F(ServicesDate, ANewDateReadsTheInstalledClockAndKeepsItsMoment)
 {
-    auto clock = std::make_shared<FakeClock>();
-    clock->now = 1234.5;
+    auto clock = std::make_shared<FakeClock>(1234.5);
     RuntimeSetClockSource(clock);
     auto date = RuntimeNewObject<Date>();
-    clock->now = 1300.25;
+    clock->Set(1300.25);
     EXPECT_DOUBLE_EQ(date->TotalSeconds(), 1234.5);
     EXPECT_DOUBLE_EQ(RuntimeNewObject<Date>()->TotalSeconds(), 1300.25);
 
