@@ -1,31 +1,23 @@
 #include "window/KarutaWindowRecords.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "layout/LayoutRecord.h"
+#include "layout/LayoutTemplate.h"
 #include "runtime/Exceptions.h"
 #include "ui/Control.h"
+#include "window/LayoutDefaults.h"
 #include "window/PoemDeck.h"
 
 namespace KarutaWindowRecords {
 namespace {
 
 using namespace std::string_literals;
-using Values = std::vector<LayoutEntry>;
+using namespace LayoutDefaults;
 
 constexpr int64_t kNoIndex = ::Control::kNoIndex;
-constexpr Color kBlack = RGB(0, 0, 0);
 constexpr Color kWhite = RGB(255, 255, 255);
-
-// All records of one class list the same keys in the same order; a value the
-// control's row does not give comes from the first shared list that has it.
-struct RecordTemplate {
-    std::vector<std::string_view> keys;
-    std::vector<const Values*> shared;
-};
 
 // Left, top, width, height and tab order; the timer's record holds none of them.
 struct Place {
@@ -51,34 +43,6 @@ struct ControlRow {
     Values values; // beyond the template
 };
 
-const Values kControlValues {
-    { "LockLeft", false },
-    { "LockTop", false },
-    { "LockRight", false },
-    { "LockBottom", false },
-    { "TabPanelIndex", 0 },
-    { "TabStop", true },
-    { "Enabled", true },
-    { "Visible", true },
-    { "HelpTag", ""s },
-    { "AutoDeactivate", true },
-    { "InitialParent", ""s },
-};
-
-const Values kFontValues {
-    { "TextSize", 12.0f },
-    { "TextUnit", uint8_t { 0 } },
-    { "Bold", false },
-    { "Italic", false },
-    { "Underline", false },
-};
-
-const Values kTextValues {
-    { "TextColor", kBlack },
-    { "DataSource", ""s },
-    { "DataField", ""s },
-};
-
 const Values kEditValues {
     { "Border", true },
     { "UseFocusRing", true },
@@ -99,13 +63,6 @@ const Values kCanvasValues {
     { "DoubleBuffer", false },
     { "EraseBackground", true },
     { "Transparent", true },
-};
-
-const Values kLabelValues {
-    { "TextAlign", 0 },
-    { "Multiline", false },
-    { "Selectable", false },
-    { "Transparent", false },
 };
 
 const Values kTextFieldValues {
@@ -152,14 +109,14 @@ const Values kTimerValues {
     { "Period", 1000 },
 };
 
-const RecordTemplate kCanvas {
+const LayoutTemplate kCanvas {
     { "Name", "Index", "Left", "Top", "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom",
         "TabPanelIndex", "TabIndex", "TabStop", "Visible", "HelpTag", "AutoDeactivate", "Enabled", "UseFocusRing",
         "AcceptFocus", "AcceptTabs", "DoubleBuffer", "EraseBackground", "Transparent", "InitialParent" },
     { &kCanvasValues, &kControlValues },
 };
 
-const RecordTemplate kLabel {
+const LayoutTemplate kLabel {
     { "Name", "Index", "Left", "Top", "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom",
         "TabPanelIndex", "TabIndex", "Text", "TextAlign", "TextColor", "Multiline", "Enabled", "Visible",
         "Selectable", "Transparent", "HelpTag", "AutoDeactivate", "TextFont", "TextSize", "TextUnit", "Bold",
@@ -167,7 +124,7 @@ const RecordTemplate kLabel {
     { &kLabelValues, &kFontValues, &kTextValues, &kControlValues },
 };
 
-const RecordTemplate kTextField {
+const LayoutTemplate kTextField {
     { "Name", "Index", "Left", "Top", "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom",
         "TabPanelIndex", "TabIndex", "TabStop", "Border", "Password", "UseFocusRing", "TextColor", "BackColor",
         "Enabled", "Format", "Visible", "HelpTag", "AutoDeactivate", "TextFont", "TextSize", "TextUnit", "Bold",
@@ -176,7 +133,7 @@ const RecordTemplate kTextField {
     { &kTextFieldValues, &kEditValues, &kFontValues, &kTextValues, &kControlValues },
 };
 
-const RecordTemplate kTextArea {
+const LayoutTemplate kTextArea {
     { "Name", "Index", "Left", "Top", "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom",
         "TabPanelIndex", "TabIndex", "TabStop", "Border", "Multiline", "ScrollbarHorizontal", "ScrollbarVertical",
         "Styled", "UseFocusRing", "TextColor", "BackColor", "Enabled", "Format", "Visible", "HelpTag",
@@ -186,7 +143,7 @@ const RecordTemplate kTextArea {
     { &kTextAreaValues, &kEditValues, &kFontValues, &kTextValues, &kControlValues },
 };
 
-const RecordTemplate kListbox {
+const LayoutTemplate kListbox {
     { "Name", "Index", "Left", "Top", "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom",
         "TabPanelIndex", "TabIndex", "TabStop", "Visible", "HelpTag", "AutoDeactivate", "Enabled", "Border",
         "ColumnCount", "ColumnWidths", "HasHeading", "UseFocusRing", "InitialValue", "HeadingIndex",
@@ -197,7 +154,7 @@ const RecordTemplate kListbox {
     { &kListboxValues, &kFontValues, &kTextValues, &kControlValues },
 };
 
-const RecordTemplate kPushButton {
+const LayoutTemplate kPushButton {
     { "Name", "Index", "Left", "Top", "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom",
         "TabPanelIndex", "TabIndex", "TabStop", "Caption", "Default", "Cancel", "Enabled", "Visible", "HelpTag",
         "AutoDeactivate", "ButtonStyle", "TextFont", "TextSize", "TextUnit", "Bold", "Italic", "Underline",
@@ -205,16 +162,16 @@ const RecordTemplate kPushButton {
     { &kFontValues, &kControlValues },
 };
 
-const RecordTemplate kSeparator {
+const LayoutTemplate kSeparator {
     { "Name", "Index", "Left", "Top", "Width", "Height", "LockLeft", "LockTop", "LockRight", "LockBottom",
         "TabPanelIndex", "TabIndex", "TabStop", "InitialParent", "Visible", "HelpTag", "AutoDeactivate",
         "Enabled" },
     { &kControlValues },
 };
 
-const RecordTemplate kTimer { { "Mode", "Period" }, { &kTimerValues } };
+const LayoutTemplate kTimer { { "Mode", "Period" }, { &kTimerValues } };
 
-const RecordTemplate& TemplateOf(ControlKind kind)
+const LayoutTemplate& TemplateOf(ControlKind kind)
 {
     switch (kind) {
     case ControlKind::Frame:
@@ -316,50 +273,17 @@ std::vector<ControlRow> ControlTable()
     return rows;
 }
 
-const LayoutEntry* FindEntry(const Values& values, std::string_view key)
-{
-    auto found = std::ranges::find(values, key, &LayoutEntry::key);
-    return found == values.end() ? nullptr : &*found;
-}
-
-const LayoutEntry* FindValue(const RecordTemplate& kind, const Values& own, std::string_view key)
-{
-    if (auto* entry = FindEntry(own, key))
-        return entry;
-    for (auto* shared : kind.shared) {
-        if (auto* entry = FindEntry(*shared, key))
-            return entry;
-    }
-    return nullptr;
-}
-
 std::string Encode(const ControlRow& row)
 {
-    std::string_view name = row.control.name;
-    const RecordTemplate& kind = TemplateOf(row.control.kind);
-    Values own {
-        { "Name", std::string(name) },
-        { "Index", row.index },
-        { "Left", row.place.left },
-        { "Top", row.place.top },
-        { "Width", row.place.width },
-        { "Height", row.place.height },
-        { "TabIndex", row.place.tabIndex },
-    };
-    own.insert(own.end(), row.values.begin(), row.values.end());
-    for (auto& value : row.values) {
-        if (std::ranges::find(kind.keys, std::string_view(value.key)) == kind.keys.end())
-            throw std::logic_error("layout of " + std::string(name) + " gives a value for no key: " + value.key);
+    Values own = row.values;
+    // The timer's record holds only its mode and period.
+    if (row.control.kind != ControlKind::Timer) {
+        own.insert(own.begin(),
+            { { "Name", std::string(row.control.name) }, { "Index", row.index }, { "Left", row.place.left },
+                { "Top", row.place.top }, { "Width", row.place.width }, { "Height", row.place.height },
+                { "TabIndex", row.place.tabIndex } });
     }
-
-    Values entries;
-    for (auto key : kind.keys) {
-        auto* entry = FindValue(kind, own, key);
-        if (!entry)
-            throw std::logic_error("layout of " + std::string(name) + " has no value for " + std::string(key));
-        entries.push_back(*entry);
-    }
-    return WriteLayoutRecord(entries);
+    return WriteLayoutRecord(TemplateOf(row.control.kind), row.control.name, own);
 }
 
 // Built in place: the controls' views point into the strings beside them.
@@ -381,30 +305,10 @@ struct EncodedRecords {
 
 std::string_view Window()
 {
-    static const std::string record = WriteLayoutRecord({
-        { "Width", 628 },
-        { "Height", 620 },
-        { "MinWidth", 64 },
-        { "MinHeight", 64 },
-        { "MaxWidth", 32000 },
-        { "MaxHeight", 32000 },
-        { "Frame", 0 },
-        { "Title", "Tesselune（てせるーね）"s },
-        { "CloseButton", true },
-        { "Resizeable", false },
-        { "MaximizeButton", false },
-        { "MinimizeButton", false },
-        { "FullScreenButton", false },
-        { "Composite", false },
-        { "MacProcID", 0 },
-        { "Placement", 0 },
-        { "Visible", true },
-        { "LiveResize", false },
-        { "FullScreen", false },
-        { "HasBackColor", true },
-        { "BackColor", RGB(255, 128, 0) },
-        { "MenuBarVisible", false },
-    });
+    static const std::string record = WriteLayoutRecord(kWindow, "KarutaWindow",
+        { { "Width", 628 }, { "Height", 620 }, { "Title", "Tesselune（てせるーね）"s }, { "Resizeable", false },
+            { "MaximizeButton", false }, { "MinimizeButton", false }, { "HasBackColor", true },
+            { "BackColor", RGB(255, 128, 0) }, { "MenuBarVisible", false } });
     return record;
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "layout/LayoutTemplate.h"
+
+// What the layout records of both windows share: the values most controls
+// hold alike, and the window record's keys with the values every window holds.
+namespace LayoutDefaults {
+
+using Values = std::vector<LayoutEntry>;
+
+extern const Values kControlValues;
+extern const Values kFontValues;
+extern const Values kTextValues;
+extern const Values kLabelValues;
+
+extern const LayoutTemplate kWindow;
+
+}
