@@ -6,9 +6,9 @@
 
 #include "layout/LayoutRecord.h"
 
-// The keys that every record of one kind of control lists, in their order, and
-// the value lists its records share: a record takes each key's value from its
-// own values, else from the first shared list that holds the key.
+// The keys that every record of one kind (a window, a kind of control) lists,
+// in their order, and the value lists its records share: a record takes each
+// key's value from its own values, else from the first shared list holding it.
 struct LayoutTemplate {
     std::vector<std::string_view> keys;
     std::vector<const std::vector<LayoutEntry>*> shared;

@@ -9,7 +9,6 @@ constexpr ClassRecordBuilder kPluginClasses[] = { &Separator::StaticClassInfo };
 
 }
 
-// The plug-in is linked into the program: its entry points need no binding.
 void InitPluginEntrypoints()
 {
 }

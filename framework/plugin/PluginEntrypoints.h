@@ -1,7 +1,7 @@
 #pragma once
 
-// The control plug-in's entry points. The framework binds them first, then
-// has the plug-in resolve its classes (build their records).
+// The control plug-in's entry points. The plug-in is linked into the program,
+// so binding them has nothing to do.
 void InitPluginEntrypoints();
 // Builds the record of every control the plug-in supplies.
 void ResolvePluginClasses();

@@ -53,7 +53,7 @@ void RuntimeQuit();
 void _UnhandledException(std::exception_ptr exception);
 
 // Every call from the framework into program code goes through here: through
-// the installed exception helper, and on to _UnhandledException when a
-// RuntimeException escapes. Once a report has been made, no further program
-// code is called.
+// the installed exception helper, and on to _UnhandledException when any
+// exception escapes. Once a report has been made, no further program code is
+// called.
 void RuntimeInvokeProgramCode(const std::function<void()>& call);

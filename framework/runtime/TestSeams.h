@@ -21,8 +21,9 @@ class EventSlot;
 // is built once in a process.
 void RuntimeResetForTesting();
 
-// Hands each unhandled-exception report to the reporter instead of standard
-// error; the run loop still ends and the exit status still becomes 1.
+// Hands each unhandled-exception report to the reporter instead: nothing goes
+// to standard error, and the run loop, the exit status and later calls into
+// program code carry on as if no report had been made.
 void RuntimeSetUnhandledExceptionReporter(std::function<void(std::exception_ptr)> reporter);
 
 // The record registered under the name, open to change, or nullptr. A test
