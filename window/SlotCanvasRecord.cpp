@@ -1,16 +1,13 @@
 #include "window/SlotCanvasRecord.h"
 
+#include "runtime/SubclassRecord.h"
 #include "ui/Canvas.h"
 
 ClassRecord SlotCanvasRecord()
 {
-    ClassRecord record;
-    record.parent = &Canvas::StaticClassInfo();
-    record.classTable = { "Close", "AcceptFileDrop", "AcceptMacDataDrop", "AcceptPictureDrop", "AcceptRawDataDrop",
-        "AcceptTextDrop", "Constructor()", "DrawInto", "Invalidate(Boolean)",
-        "Invalidate(Integer, Integer, Integer, Integer, Boolean)", "RectControl", "Refresh(Boolean)", "RefreshRect",
-        "SetFocus", "TrueWindow", "_AddMenuHandler", "_DependencyList", "_Move", "Event_CreatePane", "Scroll",
-        "Constructor(Integer)" };
-    record.methods = { { "Constructor", {}, "", {} }, { "Constructor", { "Integer" }, "", {} } };
+    auto record = SubclassRecord(Canvas::StaticClassInfo(), { { "Constructor", { "Integer" } } });
+    // The parameterless constructor overrides the inherited one, whose class-table
+    // entry it keeps; Canvas keeps no method record of it, so its own comes first.
+    record.methods.insert(record.methods.begin(), { "Constructor" });
     return record;
 }

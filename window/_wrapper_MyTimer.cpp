@@ -4,6 +4,7 @@
 
 #include "runtime/ClassRecord.h"
 #include "runtime/NewObject.h"
+#include "runtime/SubclassRecord.h"
 
 void _wrapper_MyTimer::_SetWindow(const Ref<::Window>& window)
 {
@@ -30,14 +31,10 @@ const ClassRecord& _wrapper_MyTimer::StaticClassInfo()
 {
     return RuntimeClassRecord("KarutaWindow._wrapper_MyTimer", [] {
         const std::vector<Attribute> hidden = { { "Hidden", "" } };
-        ClassRecord record;
-        record.parent = &Timer::StaticClassInfo();
+        auto record = SubclassRecord(Timer::StaticClassInfo(),
+            { { "_SetWindow", { "Window" }, "", hidden }, { "Window", {}, "Window" },
+                { "_Index", {}, "Integer", hidden }, { "_SetIndex", { "Integer" }, "", hidden }, { "Constructor" } });
         record.interfaces = { "actionSource", "_PaneChild" };
-        record.classTable = { "addActionNotificationReceiver", "removeActionNotificationReceiver", "Reset",
-            "_CallAction", "_SetWindow", "Window", "_Index", "_SetIndex", "Constructor" };
-        record.methods = { { "_SetWindow", { "Window" }, "", hidden }, { "Window", {}, "Window", {} },
-            { "_Index", {}, "Integer", hidden }, { "_SetIndex", { "Integer" }, "", hidden },
-            { "Constructor", {}, "", {} } };
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
         record.fields = { { "Index", "i8", offsetof(_wrapper_MyTimer, Index), true, true, {} },
