@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -38,14 +36,8 @@ QFont BaseFont(const std::string& family)
 
 }
 
-// A window's controls share a handful of styles: each font is made once.
 QFont ControlFont(const TextStyle& style)
 {
-    static auto* made = new std::vector<std::pair<TextStyle, QFont>>;
-    for (auto& [madeStyle, font] : *made) {
-        if (madeStyle == style)
-            return font;
-    }
     QFont font = BaseFont(style.family);
     // Layout sizes are points of a 72 dpi screen: one pixel each.
     if (style.size > 0)
@@ -53,6 +45,5 @@ QFont ControlFont(const TextStyle& style)
     font.setBold(style.bold);
     font.setItalic(style.italic);
     font.setUnderline(style.underline);
-    made->emplace_back(style, font);
     return font;
 }
