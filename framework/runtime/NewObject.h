@@ -1,9 +1,5 @@
 #pragma once
 
-#include <type_traits>
-#include <typeinfo>
-#include <vector>
-
 #include "runtime/ClassRecord.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Object.h"
@@ -29,11 +25,6 @@ Ref<T> Cast(const Ref<U>& object)
 {
     if (!object)
         return Nil;
-    // An object of exactly the class asked for needs no walk of the classes.
-    if constexpr (std::is_base_of_v<U, T>) {
-        if (typeid(*object.Get()) == typeid(T))
-            return Ref<T>(static_cast<T*>(object.Get()));
-    }
     if (auto* cast = dynamic_cast<T*>(object.Get()))
         return Ref<T>(cast);
     throw IllegalCastException("cannot cast " + object->ClassInfo().name);
