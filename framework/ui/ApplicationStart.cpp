@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -149,6 +150,20 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     held.push_back({ type, Hold(context.file), context.line, Hold(context.function), Hold(context.category), text });
 }
 
+// Qt takes a scale factor below zero as it stands: every window then has a
+// negative pixel ratio and a backing store with no image, and the first
+// immediate repaint writes through a null pointer.
+void ExitOnNegativeScale()
+{
+    bool number = false;
+    QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    if (scale.toDouble(&number) < 0 && number) {
+        std::fprintf(stderr, "%s: cannot show a window: the scale factor QT_SCALE_FACTOR=%s is below zero\n",
+            programName, scale.constData());
+        std::exit(1);
+    }
+}
+
 }
 
 QApplication* NewApplicationOrExit(int& argumentCount, char** arguments)
@@ -157,6 +172,7 @@ QApplication* NewApplicationOrExit(int& argumentCount, char** arguments)
         const char* slash = std::strrchr(arguments[0], '/');
         programName = slash ? slash + 1 : arguments[0];
     }
+    ExitOnNegativeScale();
     passOn = qInstallMessageHandler(&HoldMessage);
     auto* application = new QApplication(argumentCount, arguments);
     qInstallMessageHandler(passOn);
