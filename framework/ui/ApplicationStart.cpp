@@ -47,8 +47,7 @@ void PassOnHeldMessages()
 {
     std::lock_guard lock(heldLock);
     for (auto& message : held) {
-        QMessageLogContext context(
-            Held(message.file), message.line, Held(message.function), Held(message.category));
+        QMessageLogContext context(Held(message.file), message.line, Held(message.function), Held(message.category));
         passOn(message.type, context, message.text);
     }
     held.clear();
@@ -114,8 +113,9 @@ QString WhyNoWindowSystem()
     _exit(1);
 }
 
-// Qt's rule for QT_FATAL_WARNINGS and QT_FATAL_CRITICALS: a count, or any
-// other text for the first such message.
+// As Qt reads QT_FATAL_WARNINGS and QT_FATAL_CRITICALS: a count from one up,
+// or any text that is no number, makes one of the coming messages fatal; any
+// of them may be the one.
 bool FatalityAsked(const char* variable)
 {
     QByteArray value = qgetenv(variable);
@@ -124,12 +124,15 @@ bool FatalityAsked(const char* variable)
     return !value.isEmpty() && (!number || count > 0);
 }
 
+// Qt versions differ on whether QT_FATAL_WARNINGS takes in critical
+// messages: passed on early, such a message only loses its wait.
 bool MayTurnFatal(QtMsgType type)
 {
     if (type == QtFatalMsg)
         return true;
     bool warnings = FatalityAsked("QT_FATAL_WARNINGS");
-    return (type == QtWarningMsg && warnings) || (type == QtCriticalMsg && (warnings || FatalityAsked("QT_FATAL_CRITICALS")));
+    return (type == QtWarningMsg && warnings)
+        || (type == QtCriticalMsg && (warnings || FatalityAsked("QT_FATAL_CRITICALS")));
 }
 
 // While the application is made, Qt's messages wait: a start that fails

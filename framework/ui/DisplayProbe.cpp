@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
-#include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -12,40 +11,25 @@
 
 namespace {
 
-class Socket {
-public:
-    explicit Socket(int descriptor)
-        : descriptor_(descriptor)
-    {
-    }
-    ~Socket()
-    {
-        if (descriptor_ >= 0)
-            close(descriptor_);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int Descriptor() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
-// A stopped or far server must not hold up the exit for long.
-bool Connects(int family, int type, const sockaddr* address, socklen_t length)
+// Whether a connection begun without blocking is made: a stopped or far
+// server must not hold up the exit for long.
+bool ConnectionMade(int descriptor)
 {
-    Socket socket(::socket(family, type | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (socket.Descriptor() < 0)
-        return false;
-    if (connect(socket.Descriptor(), address, length) == 0)
-        return true;
-    if (errno != EINPROGRESS)
-        return false;
-    pollfd waiting { socket.Descriptor(), POLLOUT, 0 };
+    pollfd waiting { descriptor, POLLOUT, 0 };
     int error = 0;
     socklen_t errorLength = sizeof error;
-    return poll(&waiting, 1, 2000) == 1
-        && getsockopt(socket.Descriptor(), SOL_SOCKET, SO_ERROR, &error, &errorLength) == 0 && error == 0;
+    return poll(&waiting, 1, 2000) == 1 && getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &errorLength) == 0
+        && error == 0;
+}
+
+bool Connects(int family, int type, const sockaddr* address, socklen_t length)
+{
+    int descriptor = socket(family, type | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (descriptor < 0)
+        return false;
+    bool connects = connect(descriptor, address, length) == 0 || (errno == EINPROGRESS && ConnectionMade(descriptor));
+    close(descriptor);
+    return connects;
 }
 
 // The server listens on an abstract socket and on a file of the same name;
