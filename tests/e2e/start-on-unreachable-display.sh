@@ -5,7 +5,6 @@
 # was really tried, Qt's command-line options over the environment; no abort.
 set -euo pipefail
 game=$1
-source "$(dirname "$0")/../../scripts/at-exit.sh"
 source "$(dirname "$0")/../../scripts/private-display.sh"
 scratch=$(mktemp -d)
 run_at_exit rm -rf -- "$scratch"
@@ -34,7 +33,10 @@ done
     head -c 16 /dev/urandom
 } >"$scratch/cookie"
 : >"$scratch/number"
-setsid Xvfb -displayfd 3 -auth "$scratch/cookie" -nolisten tcp 3>"$scratch/number" 2>/dev/null </dev/null &
+# Like the private display, it ends with the script however the script ends.
+orphan_guard=()
+command -v setpriv >/dev/null && orphan_guard=(setpriv --pdeathsig TERM)
+setsid "${orphan_guard[@]}" Xvfb -displayfd 3 -auth "$scratch/cookie" -nolisten tcp 3>"$scratch/number" 2>/dev/null </dev/null &
 refusing_pid=$!
 run_at_exit stop_process "$refusing_pid"
 for ((tries = 100; tries > 0; tries--)); do
