@@ -12,8 +12,9 @@ scratch=$(mktemp -d)
 run_at_exit rm -rf -- "$scratch"
 run_at_exit stop_process_in game_pid
 ulimit -c 0
-# A runtime folder others may read, which Qt warns about.
+# A runtime folder others may read, which Qt warns about, and one it takes.
 mkdir -m 755 "$scratch/open"
+mkdir -m 700 "$scratch/private"
 # Qt cannot make a relative runtime folder and says so with no category.
 cd "$scratch"
 
@@ -60,3 +61,5 @@ run_both XDG_RUNTIME_DIR=relative/dir QT_MESSAGE_PATTERN="$pattern"
 run_both XDG_RUNTIME_DIR=relative/dir QT_FATAL_CRITICALS=1
 run_both XDG_RUNTIME_DIR="$scratch/open" QT_MESSAGE_PATTERN="$pattern"
 run_both XDG_RUNTIME_DIR="$scratch/open" QT_FATAL_WARNINGS=1
+# Where no window can show, Qt's first warning is the fatal one.
+run_both XDG_RUNTIME_DIR="$scratch/private" QT_QPA_PLATFORM=xcb DISPLAY= QT_FATAL_WARNINGS=1
