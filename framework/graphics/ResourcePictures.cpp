@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 
 #include "graphics/BmpFile.h"
 #include "graphics/BoundedFile.h"
@@ -64,6 +67,23 @@ private:
     int previous_;
 };
 
+// A program copied without its resources folder plays on with blank cards:
+// the first picture not found says where it was looked for, once.
+void ReportMissingPicture(const std::string& folder, const std::string& fileName)
+{
+    static std::once_flag reported;
+    std::call_once(reported, [&] {
+        std::error_code error;
+        if (std::filesystem::is_directory(folder, error))
+            std::fprintf(stderr, "%s: the pictures are missing: \"%s\" holds no %s\n", program_invocation_short_name,
+                folder.c_str(), fileName.c_str());
+        else
+            std::fprintf(stderr, "%s: the pictures are missing: there is no folder \"%s\"\n",
+                program_invocation_short_name, folder.c_str());
+        std::fflush(stderr);
+    });
+}
+
 }
 
 std::string RuntimeResourcesFolder()
@@ -73,7 +93,13 @@ std::string RuntimeResourcesFolder()
 
 Ref<Picture> LoadPictureFromResources(const std::string& fileName)
 {
-    return LoadPictureFromFolder(RuntimeResourcesFolder(), fileName);
+    auto folder = RuntimeResourcesFolder();
+    auto picture = LoadPictureFromFolder(folder, fileName);
+    std::error_code error;
+    if (picture.IsNil() && IsBareFileName(fileName)
+        && !std::filesystem::exists(std::filesystem::path(folder) / fileName, error) && !error)
+        ReportMissingPicture(folder, fileName);
+    return picture;
 }
 
 Ref<Picture> LoadPictureFromFolder(const std::string& folder, const std::string& fileName)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Starts the game where no display answers: each time it says so in one line
-# naming the display and ends with status 1, with no abort.
+# Starts the game where it cannot show a window: a display that does not
+# answer, one whose server refuses it, a window system that is not there, a
+# scale below zero. Each time it ends with status 1 and one line naming what
+# was really tried, Qt's command-line options over the environment; no abort.
 set -euo pipefail
 game=$1
 source "$(dirname "$0")/../../scripts/private-display.sh"
@@ -23,21 +25,62 @@ for number in $(seq 4000 4100); do
 done
 [[ -n $unreachable ]] || fail "found no free display number to try"
 
-# One case: what the line must name, then the settings the game starts with.
+# A server that answers and refuses every client: none has its one cookie, a
+# random one written as an authority file's entry for any display. It
+# reports its number once it accepts connections.
+{
+    printf '\xff\xff\x00\x00\x00\x00\x00\x12MIT-MAGIC-COOKIE-1\x00\x10'
+    head -c 16 /dev/urandom
+} >"$scratch/cookie"
+: >"$scratch/number"
+# Like the private display, it ends with the script however the script ends.
+orphan_guard=()
+command -v setpriv >/dev/null && orphan_guard=(setpriv --pdeathsig TERM)
+setsid "${orphan_guard[@]}" Xvfb -displayfd 3 -auth "$scratch/cookie" -nolisten tcp 3>"$scratch/number" 2>/dev/null </dev/null &
+refusing_pid=$!
+run_at_exit stop_process "$refusing_pid"
+for ((tries = 100; tries > 0; tries--)); do
+    [[ $(<"$scratch/number") =~ ^[0-9]+$ && $(tail -c1 "$scratch/number") == "" ]] && break
+    process_running "$refusing_pid" || fail "Xvfb ended at start-up"
+    sleep 0.1
+done
+((tries > 0)) || fail "Xvfb did not report a display within 10 s"
+refusing=:$(<"$scratch/number")
+
+# One case: the line expected after "karuta: cannot show a window: ", then
+# the settings, then "--" and the game's arguments. Only the refusing server's
+# own reason, which the X client library prints itself, may come before it.
 try_case() {
-    local named=$1 status=0
+    local expected=$1 settings=() status=0
     shift
-    env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$scratch" \
-        "$@" "$game" >"$scratch/out" 2>"$scratch/errors" </dev/null || status=$?
-    local what="with $*"
-    ((status == 1)) || fail "$what: status $status, not 1: $(<"$scratch/errors")"
-    local lines
-    lines=$(wc -l <"$scratch/errors")
-    ((lines == 1)) || fail "$what: $lines lines on standard error, not one: $(<"$scratch/errors")"
-    [[ $(<"$scratch/errors") == *"$named"* ]] || fail "$what: the line does not name $named: $(<"$scratch/errors")"
-    echo "$what: status 1, $(<"$scratch/errors")"
+    while (($# > 0)) && [[ $1 != -- ]]; do
+        settings+=("$1")
+        shift
+    done
+    shift
+    env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE XAUTHORITY=/dev/null \
+        XDG_RUNTIME_DIR="$scratch" "${settings[@]}" timeout 30 "$game" "$@" \
+        >/dev/null 2>"$scratch/errors" </dev/null || status=$?
+    local what="with ${settings[*]} $*" errors
+    errors=$(<"$scratch/errors")
+    ((status == 1)) || fail "$what: status $status, not 1: $errors"
+    [[ $(tail -n 1 "$scratch/errors") == "karuta: cannot show a window: $expected" ]] ||
+        fail "$what: the line is not \"$expected\": $errors"
+    local before allowed=0
+    before=$(head -n -1 "$scratch/errors" | grep -c . || true)
+    [[ $expected == *refused* ]] && allowed=1
+    ((before <= allowed)) || fail "$what: $before lines before the line: $errors"
+    echo "$what: $errors"
 }
 
-try_case "$unreachable" DISPLAY="$unreachable"
-try_case "$unreachable" DISPLAY="$unreachable" QT_QPA_PLATFORM=xcb
-try_case "DISPLAY is not set" DISPLAY=
+no_answer="display \"$unreachable\" does not answer"
+wayland="the window system \"wayland\" did not start"
+try_case "$no_answer" DISPLAY="$unreachable" --
+try_case "$no_answer" DISPLAY="$unreachable" QT_QPA_PLATFORM=xcb --
+try_case "no display (DISPLAY is not set)" DISPLAY= --
+try_case "display \"$refusing\" refused the connection" DISPLAY="$refusing" --
+try_case "$no_answer" DISPLAY="$refusing" -- -display "$unreachable"
+try_case "$no_answer" DISPLAY="$unreachable" QT_QPA_PLATFORM=offscreen -- -platform xcb
+try_case "$wayland" DISPLAY="$refusing" -- -platform wayland
+try_case "$wayland, and $no_answer" DISPLAY="$unreachable" QT_QPA_PLATFORM="wayland;xcb" --
+try_case "the scale factor QT_SCALE_FACTOR=-1 is below zero" DISPLAY="$refusing" QT_SCALE_FACTOR=-1 --

@@ -29,5 +29,7 @@ unlisted=$(comm -23 <(find "$prefix" ! -type d | sort) <(sort "$build/install_ma
 cp "$probe" "$prefix/lib/karuta/probe"
 ln -s ../lib/karuta/probe "$prefix/bin/probe"
 cd /
-"$prefix/bin/probe"
+# Silently: a program that finds its pictures says nothing about them.
+errors=$("$prefix/bin/probe" 2>&1 >/dev/null) || fail "the installed program misses pictures: $errors"
+[[ -z $errors ]] || fail "the installed program said: $errors"
 echo "installed to $prefix: runs from / with its $pictures pictures"

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Qt's messages from the game's start reach standard error byte for byte as a
+# plain Qt program prints them under the same settings (PLAIN makes its
+# application object and ends), and a message Qt makes fatal comes out before
+# the abort. The game runs on the offscreen window system, so it only has to
+# be stopped once it has said as much as the plain program.
+set -euo pipefail
+game=$(readlink -f -- "$1")
+plain=$(readlink -f -- "$2")
+source "$(dirname "$0")/../../scripts/at-exit.sh"
+scratch=$(mktemp -d)
+run_at_exit rm -rf -- "$scratch"
+run_at_exit stop_process_in game_pid
+ulimit -c 0
+# A runtime folder others may read, which Qt warns about, and one it takes.
+mkdir -m 755 "$scratch/open"
+mkdir -m 700 "$scratch/private"
+# Qt cannot make a relative runtime folder and says so with no category.
+cd "$scratch"
+
+fail() {
+    echo "start-up-messages-as-qt-prints-them: $*" >&2
+    exit 1
+}
+
+# The settings a case starts both programs with.
+run_both() {
+    local plain_status=0 tries
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$@" "$plain" \
+        >/dev/null 2>"$scratch/plain" </dev/null || plain_status=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$@" "$game" \
+        >/dev/null 2>"$scratch/game" </dev/null &
+    game_pid=$!
+    for ((tries = 600; tries > 0; tries--)); do
+        process_running "$game_pid" || break
+        (($(stat -c %s "$scratch/game") >= $(stat -c %s "$scratch/plain"))) && break
+        sleep 0.05
+    done
+    local what="with $*" game_status=0
+    if ((plain_status != 0)); then
+        # Qt aborted: so must the game, having printed the very same.
+        process_running "$game_pid" && fail "$what: plain Qt ended with status $plain_status, the game runs on"
+        wait "$game_pid" || game_status=$?
+        game_pid=""
+        ((game_status == plain_status)) || fail "$what: status $game_status, plain Qt's $plain_status"
+        cmp -s "$scratch/plain" "$scratch/game" ||
+            fail "$what: the game printed:"$'\n'"$(<"$scratch/game")"$'\n'"plain Qt:"$'\n'"$(<"$scratch/plain")"
+    else
+        stop_process "$game_pid"
+        game_pid=""
+        cmp -s -n "$(stat -c %s "$scratch/plain")" "$scratch/plain" "$scratch/game" ||
+            fail "$what: the game began with:"$'\n'"$(<"$scratch/game")"$'\n'"plain Qt:"$'\n'"$(<"$scratch/plain")"
+    fi
+    [[ -s $scratch/plain ]] || fail "$what: plain Qt printed nothing: the case shows nothing"
+    echo "$what: as plain Qt prints it (status $plain_status)"
+}
+
+pattern='%{type}|%{category}|%{file}|%{line}|%{function}|%{message}'
+run_both XDG_RUNTIME_DIR=relative/dir
+run_both XDG_RUNTIME_DIR=relative/dir QT_MESSAGE_PATTERN="$pattern"
+run_both XDG_RUNTIME_DIR=relative/dir QT_FATAL_CRITICALS=1
+run_both XDG_RUNTIME_DIR="$scratch/open" QT_MESSAGE_PATTERN="$pattern"
+run_both XDG_RUNTIME_DIR="$scratch/open" QT_FATAL_WARNINGS=1
+# Where no window can show, Qt's first warning is the fatal one.
+run_both XDG_RUNTIME_DIR="$scratch/private" QT_QPA_PLATFORM=xcb DISPLAY= QT_FATAL_WARNINGS=1
