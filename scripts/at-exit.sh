@@ -21,6 +21,9 @@ if [[ -z ${at_exit_loaded:-} ]]; then
     }
 
     run_exit_steps() {
+        # A second Ctrl+C or TERM must not cut the steps short; the status
+        # of whatever ended the script stands.
+        trap '' HUP INT TERM
         local index end=${#at_exit_words[@]} length
         # The command running in its own group was started last of all.
         stop_own_group
@@ -33,19 +36,22 @@ if [[ -z ${at_exit_loaded:-} ]]; then
         at_exit_lengths=()
     }
 
-    # Ends one process of ours: TERM, then KILL if it is still there after
-    # two seconds; reaped, so no zombie outlives the script. A negative id
-    # stands for the process group the step leader started.
+    # Ends one process of ours, or with a negative id the process group it
+    # leads: TERM, then up to three seconds for every member (not just the
+    # leader) to end its own clean-up, then KILL for whatever is left. The
+    # leader is reaped, so no zombie outlives the script.
     stop_process() {
-        local pid=${1:-} leader
-        [[ -n $pid ]] || return 0
-        leader=${pid#-}
-        kill -TERM -- "$pid" 2>/dev/null || return 0
-        for _ in $(seq 20); do
-            process_running "$leader" || break
+        local target=${1:-} leader
+        [[ -n $target ]] || return 0
+        leader=${target#-}
+        kill -TERM -- "$target" 2>/dev/null || return 0
+        for _ in $(seq 30); do
+            # A zombie leader still counts as a member until it is reaped.
+            process_running "$leader" || wait "$leader" 2>/dev/null || true
+            kill -0 -- "$target" 2>/dev/null || return 0
             sleep 0.1
         done
-        kill -KILL -- "$pid" 2>/dev/null || true
+        kill -KILL -- "$target" 2>/dev/null || true
         wait "$leader" 2>/dev/null || true
     }
 
@@ -69,7 +75,7 @@ if [[ -z ${at_exit_loaded:-} ]]; then
     # the terminal then reaches the script alone, and the script's clean-up
     # stops the whole group, whatever the command started; so does SIGTERM.
     run_in_own_group() {
-        setsid "$@" &
+        setsid "${orphan_guard[@]}" "$@" &
         own_group=$!
         local status=0
         wait "$own_group" || status=$?
@@ -80,9 +86,18 @@ if [[ -z ${at_exit_loaded:-} ]]; then
         stop_process "${own_group:+-$own_group}"
     }
 
+    # Should the script be killed outright, with no chance to clean up, what
+    # it started in a group of its own is sent TERM by Linux.
+    orphan_guard=()
+    command -v setpriv >/dev/null && orphan_guard=(setpriv --pdeathsig TERM)
+
     trap run_exit_steps EXIT
     # exit runs the EXIT trap; the status says which signal ended the script.
-    trap 'exit 129' HUP
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
+    exit_on_signal() {
+        trap '' HUP INT TERM
+        exit "$1"
+    }
+    trap 'exit_on_signal 129' HUP
+    trap 'exit_on_signal 130' INT
+    trap 'exit_on_signal 143' TERM
 fi
