@@ -38,7 +38,7 @@ if [[ -z ${at_exit_loaded:-} ]]; then
 
     # Ends one process of ours, or with a negative id the process group it
     # leads: TERM, then up to three seconds for every member (not just the
-    # leader) to end its own clean-up, then KILL for whatever is left. The
+    # leader) to end its own clean-up, then KILL for whatever still runs. The
     # leader is reaped, so no zombie outlives the script.
     stop_process() {
         local target=${1:-} leader
@@ -46,13 +46,18 @@ if [[ -z ${at_exit_loaded:-} ]]; then
         leader=${target#-}
         kill -TERM -- "$target" 2>/dev/null || return 0
         for _ in $(seq 30); do
-            # A zombie leader still counts as a member until it is reaped.
-            process_running "$leader" || wait "$leader" 2>/dev/null || true
-            kill -0 -- "$target" 2>/dev/null || return 0
+            still_running "$target" || break
             sleep 0.1
         done
-        kill -KILL -- "$target" 2>/dev/null || true
+        ! still_running "$target" || kill -KILL -- "$target" 2>/dev/null || true
         wait "$leader" 2>/dev/null || true
+    }
+    still_running() {
+        if [[ $1 == -* ]]; then
+            group_running "${1#-}"
+        else
+            process_running "$1"
+        fi
     }
 
     # The process whose id the named variable holds when the step runs;
@@ -69,6 +74,19 @@ if [[ -z ${at_exit_loaded:-} ]]; then
         { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
         stat=${stat##*) }
         [[ ${stat:0:1} != Z ]]
+    }
+
+    # Whether a member of the group still runs. One that has ended is a
+    # zombie until its parent reaps it, init for an orphan, which can take
+    # seconds.
+    group_running() {
+        local stat fields
+        for stat in /proc/[0-9]*/stat; do
+            { read -r fields <"$stat"; } 2>/dev/null || continue
+            read -r -a fields <<<"${fields##*) }"
+            [[ ${fields[2]} == "$1" && ${fields[0]} != Z ]] && return 0
+        done
+        return 1
     }
 
     # Runs a command in a process group of its own and waits for it. Ctrl+C in

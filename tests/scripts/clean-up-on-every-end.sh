@@ -59,6 +59,11 @@ touch "$base/victim/kept"
 hostile="$base/x' $base/victim ' \$(touch $base/ran)"$'\n'"end"
 mkdir -p "$hostile"
 
+# Whether a process of the group still runs; one that has ended may wait as a
+# zombie until init reaps it.
+group_runs() {
+    ps -e -o pgid=,stat= | awk -v group="$1" '$1 == group && $2 !~ /^Z/ { found = 1 } END { exit !found }'
+}
 members_started() {
     local members=("$hostile"/member.*)
     [[ ${#members[@]} -eq 2 && -e ${members[0]} ]]
@@ -106,7 +111,7 @@ for ((row = 0; row < ${#endings[@]}; row += 3)); do
     [[ -e $base/victim/kept ]] || fail "$ending: the neighbouring folder was deleted"
     [[ ! -e $base/ran ]] || fail "$ending: a command in the folder's name ran"
     [[ ! -e /proc/$server ]] || fail "$ending: the X server $server still runs"
-    if [[ -s $report.suite ]] && kill -0 -- "-$(<"$report.suite")" 2>/dev/null; then
+    if [[ -s $report.suite ]] && group_runs "$(<"$report.suite")"; then
         fail "$ending: the suite still runs"
     fi
     echo "$ending: status $status, its folders gone, nothing else touched"
