@@ -47,8 +47,11 @@ case ${1:-} in
         ;;
 esac
 
+# Stopped itself, this test stops the script it is trying too.
+source "$scripts/at-exit.sh"
 base=$(mktemp -d)
-trap 'umount -- "$base/full" 2>/dev/null || true; rm -rf -- "$base"' EXIT
+run_at_exit rm -rf -- "$base"
+run_at_exit stop_process_in child
 fail() {
     echo "clean-up-on-every-end: $*" >&2
     exit 1
@@ -103,6 +106,7 @@ for ((row = 0; row < ${#endings[@]}; row += 3)); do
     done
     status=0
     wait "$child" || status=$?
+    child=""
     server=$(<"$report")
 
     ((status == expected)) || fail "$ending: status $status, not $expected"
@@ -123,6 +127,7 @@ if ! mount -t tmpfs -o size=64k tmpfs "$base/full" 2>/dev/null; then
     echo "full TMPDIR: not tried, no file system could be mounted here"
     exit 0
 fi
+run_at_exit umount -- "$base/full"
 head -c 1M /dev/zero >"$base/full/filler" 2>/dev/null || true
 status=0
 TMPDIR=$base/full bash "$0" child normal "$base/report" 2>"$base/errors" || status=$?
