@@ -104,8 +104,10 @@ if [[ -z ${at_exit_loaded:-} ]]; then
         stop_process "${own_group:+-$own_group}"
     }
 
-    # Should the script be killed outright, with no chance to clean up, what
-    # it started in a group of its own is sent TERM by Linux.
+    # Should the script be killed outright, with no chance to clean up, Linux
+    # sends TERM to each command it started in a group of its own. What that
+    # command started ends as it arranges: ctest starts no further test, and
+    # those already running end their own way.
     orphan_guard=()
     command -v setpriv >/dev/null && orphan_guard=(setpriv --pdeathsig TERM)
 
