@@ -36,15 +36,16 @@ if [[ -z ${at_exit_loaded:-} ]]; then
         at_exit_lengths=()
     }
 
-    # Ends one process of ours, or with a negative id the process group it
-    # leads: TERM, then up to three seconds for every member (not just the
-    # leader) to end its own clean-up, then KILL for whatever still runs. The
-    # leader is reaped, so no zombie outlives the script.
+    # Ends one process of ours, or with a negative id the group it leads
+    # (run_in_own_group): TERM to it, then up to three seconds for every
+    # member (not just the leader) to end its own clean-up, then KILL for
+    # whatever still runs. The leader is reaped, so no zombie outlives the
+    # script.
     stop_process() {
         local target=${1:-} leader
         [[ -n $target ]] || return 0
         leader=${target#-}
-        kill -TERM -- "$target" 2>/dev/null || return 0
+        kill -TERM -- "$leader" 2>/dev/null || return 0
         for _ in $(seq 30); do
             still_running "$target" || break
             sleep 0.1
@@ -92,8 +93,11 @@ if [[ -z ${at_exit_loaded:-} ]]; then
     # Runs a command in a process group of its own and waits for it. Ctrl+C in
     # the terminal then reaches the script alone, and the script's clean-up
     # stops the whole group, whatever the command started; so does SIGTERM.
+    # The group's leader runs the command and, sent TERM, asks the whole
+    # group to stop, once: ctest, say, ends on TERM without ending its tests.
+    # Linux sends the leader TERM too should the script be killed outright.
     run_in_own_group() {
-        setsid "${orphan_guard[@]}" "$@" &
+        setsid "${orphan_guard[@]}" bash -c 'trap "trap \"\" TERM; kill -TERM 0" TERM; "$@" & wait "$!"' own-group "$@" &
         own_group=$!
         local status=0
         wait "$own_group" || status=$?
@@ -105,9 +109,7 @@ if [[ -z ${at_exit_loaded:-} ]]; then
     }
 
     # Should the script be killed outright, with no chance to clean up, Linux
-    # sends TERM to each command it started in a group of its own. What that
-    # command started ends as it arranges: ctest starts no further test, and
-    # those already running end their own way.
+    # sends TERM to what it started with this in front.
     orphan_guard=()
     command -v setpriv >/dev/null && orphan_guard=(setpriv --pdeathsig TERM)
 

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Ends a script that made a private display, a runtime folder and a folder of
 # its own in each way a script ends (normal end, error, SIGINT, SIGTERM,
-# SIGHUP, a second SIGINT during its clean-up), with TMPDIR named to trip
+# SIGHUP, a second SIGINT during its clean-up, SIGKILL), with TMPDIR named to trip
 # shell code made from paths: a quote, a space, `$(...)` and a newline, and a
 # neighbouring folder named inside it. Stopped, the script is running a suite
 # like ctest's: a leader that ends at once on TERM, and members that each need
 # half a second of clean-up of their own. Each time the folders it made are
-# gone, its server and the suite have stopped and nothing else changed. Last,
+# gone, its server and the suite have stopped and nothing else changed; killed
+# outright, it cannot remove its own folders, but its server and the suite
+# still stop, the suite after its own clean-up. Last,
 # on a full TMPDIR the script says so in one line naming it.
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
@@ -31,7 +33,7 @@ case ${1:-} in
         exit 0
         ;;
     suite)
-        echo "$$" >"$2"
+        ps -o pgid= -p "$$" >"$2"
         bash "$0" member &
         bash "$0" member &
         wait
@@ -67,6 +69,10 @@ mkdir -p "$hostile"
 group_runs() {
     ps -e -o pgid=,stat= | awk -v group="$1" '$1 == group && $2 !~ /^Z/ { found = 1 } END { exit !found }'
 }
+# Whether a process runs, not merely waits as a zombie.
+runs() {
+    [[ $(ps -o stat= -p "$1") == [^Z]* ]]
+}
 members_started() {
     local members=("$hostile"/member.*)
     [[ ${#members[@]} -eq 2 && -e ${members[0]} ]]
@@ -81,6 +87,7 @@ endings=(
     TERM TERM 143
     HUP HUP 129
     "double INT" "INT INT" 130
+    KILL KILL 137
 )
 for ((row = 0; row < ${#endings[@]}; row += 3)); do
     ending=${endings[row]} expected=${endings[row + 2]}
@@ -100,25 +107,41 @@ for ((row = 0; row < ${#endings[@]}; row += 3)); do
         sleep 0.1
     done
     [[ -s $report ]] || fail "$ending: the script never got going: $(<"$base/errors")"
-    for signal in "${signals[@]}"; do
-        kill -"$signal" "$child"
-        sleep 0.1
-    done
-    status=0
-    wait "$child" || status=$?
+    # The shell's own word on the job ("Killed") is not the script's.
+    {
+        for signal in "${signals[@]}"; do
+            kill -"$signal" "$child"
+            sleep 0.1
+        done
+        status=0
+        wait "$child" || status=$?
+    } 2>/dev/null
     child=""
     server=$(<"$report")
 
     ((status == expected)) || fail "$ending: status $status, not $expected"
+    if [[ $ending == KILL ]]; then
+        # What it started ends on its own; what it made is the test's to remove.
+        for _ in $(seq 50); do
+            group_runs "$(<"$report.suite")" || runs "$server" || break
+            sleep 0.1
+        done
+        ! compgen -G "$hostile/member.*" >/dev/null || fail "KILL: the suite's members did not clean up"
+        find "$hostile" -mindepth 1 -maxdepth 1 ! -name 'member.*' -exec rm -rf -- {} +
+    fi
     [[ ! -s $base/errors ]] || fail "$ending: the script said: $(<"$base/errors")"
     [[ -z $(ls -A "$hostile") ]] || fail "$ending: left behind in TMPDIR: $(ls -A "$hostile")"
     [[ -e $base/victim/kept ]] || fail "$ending: the neighbouring folder was deleted"
     [[ ! -e $base/ran ]] || fail "$ending: a command in the folder's name ran"
-    [[ ! -e /proc/$server ]] || fail "$ending: the X server $server still runs"
+    ! runs "$server" || fail "$ending: the X server $server still runs"
     if [[ -s $report.suite ]] && group_runs "$(<"$report.suite")"; then
         fail "$ending: the suite still runs"
     fi
-    echo "$ending: status $status, its folders gone, nothing else touched"
+    if [[ $ending == KILL ]]; then
+        echo "KILL: status $status, its server and the suite stopped, the suite's folders gone"
+    else
+        echo "$ending: status $status, its folders gone, nothing else touched"
+    fi
 done
 
 # A full TMPDIR, where a small file system can be mounted (root can).
