@@ -21,6 +21,9 @@ if [[ -z ${at_exit_loaded:-} ]]; then
     }
 
     run_exit_steps() {
+        # A second Ctrl+C or TERM must not cut the steps short; the status
+        # of whatever ended the script stands.
+        trap '' HUP INT TERM
         local index end=${#at_exit_words[@]} length
         # The command running in its own group was started last of all.
         stop_own_group
@@ -33,20 +36,29 @@ if [[ -z ${at_exit_loaded:-} ]]; then
         at_exit_lengths=()
     }
 
-    # Ends one process of ours: TERM, then KILL if it is still there after
-    # two seconds; reaped, so no zombie outlives the script. A negative id
-    # stands for the process group the step leader started.
+    # Ends one process of ours, or with a negative id the group it leads
+    # (run_in_own_group): TERM to it, then up to three seconds for every
+    # member (not just the leader) to end its own clean-up, then KILL for
+    # whatever still runs. The leader is reaped, so no zombie outlives the
+    # script.
     stop_process() {
-        local pid=${1:-} leader
-        [[ -n $pid ]] || return 0
-        leader=${pid#-}
-        kill -TERM -- "$pid" 2>/dev/null || return 0
-        for _ in $(seq 20); do
-            process_running "$leader" || break
+        local target=${1:-} leader
+        [[ -n $target ]] || return 0
+        leader=${target#-}
+        kill -TERM -- "$leader" 2>/dev/null || return 0
+        for _ in $(seq 30); do
+            still_running "$target" || break
             sleep 0.1
         done
-        kill -KILL -- "$pid" 2>/dev/null || true
+        ! still_running "$target" || kill -KILL -- "$target" 2>/dev/null || true
         wait "$leader" 2>/dev/null || true
+    }
+    still_running() {
+        if [[ $1 == -* ]]; then
+            group_running "${1#-}"
+        else
+            process_running "$1"
+        fi
     }
 
     # The process whose id the named variable holds when the step runs;
@@ -65,11 +77,27 @@ if [[ -z ${at_exit_loaded:-} ]]; then
         [[ ${stat:0:1} != Z ]]
     }
 
+    # Whether a member of the group still runs. One that has ended is a
+    # zombie until its parent reaps it, init for an orphan, which can take
+    # seconds.
+    group_running() {
+        local stat fields
+        for stat in /proc/[0-9]*/stat; do
+            { read -r fields <"$stat"; } 2>/dev/null || continue
+            read -r -a fields <<<"${fields##*) }"
+            [[ ${fields[2]} == "$1" && ${fields[0]} != Z ]] && return 0
+        done
+        return 1
+    }
+
     # Runs a command in a process group of its own and waits for it. Ctrl+C in
     # the terminal then reaches the script alone, and the script's clean-up
     # stops the whole group, whatever the command started; so does SIGTERM.
+    # The group's leader runs the command and, sent TERM, asks the whole
+    # group to stop, once: ctest, say, ends on TERM without ending its tests.
+    # Linux sends the leader TERM too should the script be killed outright.
     run_in_own_group() {
-        setsid "$@" &
+        setsid "${orphan_guard[@]}" bash -c 'trap "trap \"\" TERM; kill -TERM 0" TERM; "$@" & wait "$!"' own-group "$@" &
         own_group=$!
         local status=0
         wait "$own_group" || status=$?
@@ -80,9 +108,18 @@ if [[ -z ${at_exit_loaded:-} ]]; then
         stop_process "${own_group:+-$own_group}"
     }
 
+    # Should the script be killed outright, with no chance to clean up, Linux
+    # sends TERM to what it started with this in front.
+    orphan_guard=()
+    command -v setpriv >/dev/null && orphan_guard=(setpriv --pdeathsig TERM)
+
     trap run_exit_steps EXIT
     # exit runs the EXIT trap; the status says which signal ended the script.
-    trap 'exit 129' HUP
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
+    exit_on_signal() {
+        trap '' HUP INT TERM
+        exit "$1"
+    }
+    trap 'exit_on_signal 129' HUP
+    trap 'exit_on_signal 130' INT
+    trap 'exit_on_signal 143' TERM
 fi

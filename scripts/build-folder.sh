@@ -4,16 +4,19 @@
 #
 #   use_build_folder build-game    # sets build_dir and locks it
 #   release_build_folder           # or leave it locked until the script ends
+#   configure_afresh_if_moved "$build_dir"   # before configuring: build_fresh
 #
 # A folder made by another user (root, say) cannot be reused, and a clone the
 # user cannot write has no room for one: then the build goes to a folder of
-# the user's own under ~/.cache, named after the clone. A folder CMake made
-# for another source or build folder (a clone moved or copied with its build
-# folder) is started afresh.
+# the user's own under ~/.cache, named after the clone. A folder that is
+# neither new, nor empty, nor a build folder of this game is refused and left
+# as it is. A build folder CMake made for another clone (one moved or copied
+# with its build folder) is configured afresh by CMake itself (--fresh), which
+# clears only its cache and CMakeFiles/.
 
 use_build_folder() {
     local name=$1
-    build_dir=$name
+    build_dir=$(resolve_build_folder "$name")
     if ! build_folder_writable "$build_dir"; then
         local clone_id cache=${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}
         if [[ -z $cache ]]; then
@@ -23,31 +26,62 @@ use_build_folder() {
         clone_id="$(basename "$PWD")-$(printf '%s' "$PWD" | md5sum | cut -c1-12)"
         build_dir="$cache/karuta/$clone_id/$name"
         echo "$PWD/$name is not writable by $(id -un); building in $build_dir instead."
-        if ! mkdir -p "$build_dir" 2>/dev/null || ! build_folder_writable "$build_dir"; then
-            echo "Cannot build: neither $PWD/$name nor $build_dir is writable by $(id -un)." >&2
-            exit 1
-        fi
     fi
-    mkdir -p "$build_dir"
+    refuse_unless_build_folder "$build_dir"
+    if ! mkdir -p "$build_dir" 2>/dev/null || ! build_folder_writable "$build_dir"; then
+        echo "Cannot build: neither $PWD/$name nor $build_dir is writable by $(id -un)." >&2
+        exit 1
+    fi
     exec {build_lock}>>"$build_dir/.lock"
     if ! flock -n "$build_lock"; then
         echo "Waiting for another build in $build_dir to finish..."
         flock "$build_lock"
     fi
-    start_afresh_if_made_elsewhere "$build_dir"
 }
 
-# CMake refuses a cache written for other folders, and what it built there
-# names those folders: all of it goes but the lock.
-start_afresh_if_made_elsewhere() {
+# A folder reached through a link is the folder it leads to: that one is
+# checked, locked, configured and named in every message.
+resolve_build_folder() {
+    if [[ -L $1 ]]; then
+        realpath -m -- "$1"
+    else
+        printf '%s\n' "$1"
+    fi
+}
+
+# Ours means CMake configured this game's project into it: its cache names
+# the project karuta and the sources it was made for, and the folder holds
+# nothing a build never makes (a .git, or sources of its own: then it is a
+# project configured in place). New or empty folders are ours to make; so is
+# one holding only what our scripts and CMake write before the cache exists.
+refuse_unless_build_folder() {
+    local folder=$1 cache=$1/CMakeCache.txt
+    [[ -e $folder ]] || return 0
+    if [[ -d $folder ]]; then
+        if [[ -z $(find "$folder" -mindepth 1 -maxdepth 1 ! -name .lock ! -name run-game.log ! -name CMakeFiles -print -quit) ]]; then
+            return 0
+        fi
+        if [[ -f $cache && ! -e $folder/.git && ! -e $folder/CMakeLists.txt ]] &&
+            grep -qx 'CMAKE_PROJECT_NAME:STATIC=karuta' "$cache" && grep -q '^CMAKE_HOME_DIRECTORY:INTERNAL=' "$cache"; then
+            return 0
+        fi
+    fi
+    echo "Cannot build in $(realpath -m -- "$folder"): it is not a build folder of this game; choose another folder or empty it yourself." >&2
+    exit 1
+}
+
+# CMake refuses a cache written for other folders: sets build_fresh to the
+# option that makes the next configure start the cache afresh, and says so.
+configure_afresh_if_moved() {
     local folder=$1 cache=$1/CMakeCache.txt made_for made_in
+    build_fresh=()
     [[ -f $cache ]] || return 0
     made_for=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")
     made_in=$(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache")
     if [[ $(realpath -eq -- "$made_for") != "$(pwd -P)" ||
         $(realpath -eq -- "$made_in") != "$(realpath -e -- "$folder")" ]]; then
-        echo "$folder was made for the clone in $made_for; starting it afresh."
-        find "$folder" -mindepth 1 -maxdepth 1 ! -name .lock -exec rm -rf -- {} +
+        echo "$(realpath -e -- "$folder") was made for the clone in $made_for; CMake configures it afresh."
+        build_fresh=(--fresh)
     fi
 }
 
@@ -56,7 +90,6 @@ release_build_folder() {
 }
 
 # Writable through and through: CMake rewrites its cache and every object.
-# A link is judged by its folder, as it is replaced, not written through.
 build_folder_writable() {
     local folder=$1
     if [[ ! -e $folder ]]; then

@@ -3,7 +3,10 @@
 # any further CMake options.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=${1:-build}
+source scripts/build-folder.sh
+build_dir=$(resolve_build_folder "${1:-build}")
 shift || true
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+refuse_unless_build_folder "$build_dir"
+configure_afresh_if_moved "$build_dir"
+cmake "${build_fresh[@]}" -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$build_dir" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Fuzzes the layout record reader for SECONDS (default 60), starting from the
 # committed corpus plus every record the program holds. Needs clang; installs
-# nothing. Fails on the first crash; the crashing input lands in build-fuzz/.
+# nothing. Fails on the first crash; the crashing input lands in the build
+# folder (build-fuzz/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/at-exit.sh
+source scripts/build-folder.sh
 seconds=${1:-60}
-build_dir=build-fuzz
+use_build_folder build-fuzz
+configure_afresh_if_moved "$build_dir"
 
-cmake -S . -B "$build_dir" -DCMAKE_CXX_COMPILER=clang++ -DKARUTA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake "${build_fresh[@]}" -S . -B "$build_dir" -DCMAKE_CXX_COMPILER=clang++ -DKARUTA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" -j"$(nproc)" --target LayoutRecordFuzzer LayoutRecordSeeds
 
-# The fuzzer adds what it finds to its corpus folder: work on a copy.
-corpus="$build_dir/fuzz-corpus"
-rm -rf "$corpus"
-mkdir -p "$corpus"
+# The fuzzer adds what it finds to its corpus folder: work on a copy of our
+# own, gone when the script ends.
+corpus=$(mktemp -d -t fuzz-corpus.XXXXXX)
+run_at_exit rm -rf -- "$corpus"
 cp fuzz/corpus/* "$corpus"/
 "$build_dir/bin/LayoutRecordSeeds" "$corpus"
 
-"$build_dir/bin/LayoutRecordFuzzer" -max_total_time="$seconds" -artifact_prefix="$build_dir/" "$corpus"
+run_in_own_group "$build_dir/bin/LayoutRecordFuzzer" -max_total_time="$seconds" -artifact_prefix="$build_dir/" "$corpus"

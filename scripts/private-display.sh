@@ -23,14 +23,16 @@ start_private_display() {
     if ! command -v Xvfb >/dev/null; then
         private_display_failed "Xvfb is not installed (Debian package xvfb)"
     fi
-    local folder
-    folder=$(mktemp -d -t private-display.XXXXXX)
+    local folder error
+    folder=$(mktemp -d -t private-display.XXXXXX 2>&1) ||
+        private_display_failed "cannot make a folder in ${TMPDIR:-/tmp} (TMPDIR): ${folder##*: }"
     run_at_exit rm -rf -- "$folder"
 
-    # Should the script be killed outright, with no chance to clean up, the
-    # server still ends with it.
-    local orphan_guard=()
-    command -v setpriv >/dev/null && orphan_guard=(setpriv --pdeathsig TERM)
+    # Xvfb reports its display through a file here and ends without a word
+    # when it cannot write it, on a full TMPDIR say: try first, and name it.
+    if ! error=$({ echo 0000 >"$folder/number"; } 2>&1); then
+        private_display_failed "cannot write in ${TMPDIR:-/tmp} (TMPDIR): ${error##*: }"
+    fi
     : >"$folder/number"
     setsid "${orphan_guard[@]}" Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 \
         3>"$folder/number" 2>"$folder/log" </dev/null &
@@ -69,7 +71,8 @@ start_private_display() {
 # A display whose server answers within five seconds; one that is stopped or
 # gone does not.
 display_answers() {
-    timeout 5 xdpyinfo -display "$1" >/dev/null 2>&1
+    # In the script's own group, so that Ctrl+C stops the question at once.
+    timeout --foreground 5 xdpyinfo -display "$1" >/dev/null 2>&1
 }
 
 private_display_failed() {

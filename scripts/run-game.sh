@@ -27,8 +27,9 @@ bash scripts/install-dependencies.sh game
 
 use_build_folder build-game
 build_log=$build_dir/run-game.log
+configure_afresh_if_moved "$build_dir"
 step "configuring in $build_dir"
-quietly cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARUTA_TESTS=OFF -DKARUTA_BENCHMARKS=OFF
+quietly cmake "${build_fresh[@]}" -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARUTA_TESTS=OFF -DKARUTA_BENCHMARKS=OFF
 step "building the game"
 quietly cmake --build "$build_dir" --target karuta -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 release_build_folder

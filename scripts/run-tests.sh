@@ -12,4 +12,8 @@ use_build_folder build
 # the script ends.
 ensure_runtime_folder
 run_in_own_group bash scripts/build.sh "$build_dir"
-run_in_own_group ctest --test-dir "$build_dir" --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+# The tests' temporary files go in a folder of the script's own, so that a
+# test stopped before its own clean-up leaves nothing behind either.
+tests_tmp=$(mktemp -d -t run-tests.XXXXXX)
+run_at_exit rm -rf -- "$tests_tmp"
+run_in_own_group env TMPDIR="$tests_tmp" ctest --test-dir "$build_dir" --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}"
