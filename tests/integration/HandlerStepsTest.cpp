@@ -15,7 +15,9 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <exception>
 #include <memory>
+#include <new>
 #include <set>
 #include <string>
 #include <utility>
@@ -40,7 +42,14 @@ constexpr const char* kStale = "stale";
 
 class FailingClock : public ClockSource {
 public:
-    double Now() override { throw NilObjectException("no clock"); }
+    explicit FailingClock(std::exception_ptr failure)
+        : failure_(std::move(failure))
+    {
+    }
+    double Now() override { std::rethrow_exception(failure_); }
+
+private:
+    std::exception_ptr failure_;
 };
 
 class FailingRandom : public RandomSource {
@@ -357,27 +366,34 @@ TEST_F(HandlerStepsTest, AFailingEndOfGameStopsAtItsFailingStep)
     }
 }
 
-// Failures inside the handlers' own steps: the card press drops them, the
-// round start and the tick pass them on; each stops at the failing step.
+// Failures inside the handlers' own steps: the card press drops them, whatever
+// they are, the round start and the tick pass them on; each stops at the
+// failing step.
 TEST_F(HandlerStepsTest, EachHandlerStopsAtItsFailingStep)
 {
     PressStart();
     auto prompt = window->OdaiNum;
     MarkEveryFieldStale();
     clock->Advance(3.0);
-    RuntimeSetClockSource(std::make_shared<FailingClock>());
+    RuntimeSetClockSource(std::make_shared<FailingClock>(std::make_exception_ptr(NilObjectException("no clock"))));
     Tick();
     EXPECT_EQ(TakeReports().size(), 1u) << "the tick";
     EXPECT_EQ(window->TimeField()->Text(), kStale);
 
-    window->Seikai = false;
-    EXPECT_FALSE(PressCard(RightSlot()));
-    EXPECT_TRUE(TakeReports().empty()) << "the card press reported its failure";
-    EXPECT_TRUE(window->Seikai);
-    EXPECT_EQ(window->OKtime, 0.0);
-    EXPECT_TRUE(window->GameStarted);
-    EXPECT_EQ(window->OdaiField()->Text(), kStale);
-    EXPECT_EQ(Mark(), "nothing");
+    // The framework's own, the standard library's, and one of neither kind.
+    for (auto failure : { std::make_exception_ptr(NilObjectException("no clock")),
+             std::make_exception_ptr(std::bad_alloc()), std::make_exception_ptr(42) }) {
+        SCOPED_TRACE(DescribeException(failure));
+        RuntimeSetClockSource(std::make_shared<FailingClock>(failure));
+        window->Seikai = false;
+        EXPECT_FALSE(PressCard(RightSlot()));
+        EXPECT_TRUE(TakeReports().empty()) << "the card press reported its failure";
+        EXPECT_TRUE(window->Seikai);
+        EXPECT_EQ(window->OKtime, 0.0);
+        EXPECT_TRUE(window->GameStarted);
+        EXPECT_EQ(window->OdaiField()->Text(), kStale);
+        EXPECT_EQ(Mark(), "nothing");
+    }
     RuntimeSetClockSource(clock);
 
     RuntimeSetRandomSource(std::make_shared<FailingRandom>());
