@@ -23,9 +23,15 @@ TEST_F(GameplayTest, OpenGivesThePlayingSizeAndTheStartingValues)
     EXPECT_EQ(window->OdaiField()->Text(), "");
     EXPECT_EQ((*window->OdaiString)(49), window->ListBox1()->List(49));
     EXPECT_EQ((*window->OdaiString)(50), window->ListBox3()->List(0));
-    EXPECT_EQ(window->OdaiField()->TextFont(), "平成明朝");
-    EXPECT_EQ(window->StartButton()->TextFont(), "平成明朝");
-    EXPECT_EQ(window->StaticText3()->TextFont(), "MS 明朝");
+    // The prompt, the start button and the labels お題 and お札 take the
+    // game's font; every other control keeps its layout's.
+    struct Font {
+        const char* control;
+        const char* family;
+    };
+    for (auto [control, family] : { Font { "OdaiField", "平成明朝" }, Font { "StartButton", "平成明朝" },
+             Font { "StaticText1", "平成明朝" }, Font { "StaticText2", "平成明朝" }, Font { "StaticText3", "MS 明朝" } })
+        EXPECT_EQ(Cast<RectControl>(window->_ControlByName(control))->TextFont(), family) << control;
 }
 
 TEST_F(GameplayTest, FirstPressDealsPoemsZeroToNineWithTheirPictures)
