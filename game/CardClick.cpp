@@ -31,8 +31,9 @@ bool KarutaWindowClass::FudaCanvas_MouseDown(Ref<Canvas> me, int64_t, int64_t)
         }
         if (Kaisu >= kRoundsPerGame)
             EndGame();
-    } catch (const RuntimeException&) {
-        // The press handler drops its failures without a report.
+    } catch (...) {
+        // The press handler drops every failure without a report, the
+        // framework's exceptions and the standard library's alike.
     }
     return false;
 }

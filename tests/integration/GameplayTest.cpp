@@ -21,11 +21,20 @@ TEST_F(GameplayTest, OpenGivesThePlayingSizeAndTheStartingValues)
         EXPECT_EQ(field->Text(), "0");
     EXPECT_EQ(window->ShogoText()->Text(), "なし");
     EXPECT_EQ(window->OdaiField()->Text(), "");
-    EXPECT_EQ((*window->OdaiString)(49), window->ListBox1()->List(49));
-    EXPECT_EQ((*window->OdaiString)(50), window->ListBox3()->List(0));
-    EXPECT_EQ(window->OdaiField()->TextFont(), "平成明朝");
-    EXPECT_EQ(window->StartButton()->TextFont(), "平成明朝");
-    EXPECT_EQ(window->StaticText3()->TextFont(), "MS 明朝");
+    // Poems 0 to 49 are the rows of ListBox1, 50 to 99 those of ListBox3.
+    for (int64_t poem = 0; poem <= 99; ++poem) {
+        auto row = poem < 50 ? window->ListBox1()->List(poem) : window->ListBox3()->List(poem - 50);
+        EXPECT_EQ((*window->OdaiString)(poem), row) << poem;
+    }
+    // The prompt, the start button and the labels お題 and お札 take the
+    // game's font; every other control keeps its layout's.
+    struct Font {
+        const char* control;
+        const char* family;
+    };
+    for (auto [control, family] : { Font { "OdaiField", "平成明朝" }, Font { "StartButton", "平成明朝" },
+             Font { "StaticText1", "平成明朝" }, Font { "StaticText2", "平成明朝" }, Font { "StaticText3", "MS 明朝" } })
+        EXPECT_EQ(Cast<RectControl>(window->_ControlByName(control))->TextFont(), family) << control;
 }
 
 TEST_F(GameplayTest, FirstPressDealsPoemsZeroToNineWithTheirPictures)

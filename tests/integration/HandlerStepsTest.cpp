@@ -15,7 +15,9 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <exception>
 #include <memory>
+#include <new>
 #include <set>
 #include <string>
 #include <utility>
@@ -40,7 +42,14 @@ constexpr const char* kStale = "stale";
 
 class FailingClock : public ClockSource {
 public:
-    double Now() override { throw NilObjectException("no clock"); }
+    explicit FailingClock(std::exception_ptr failure)
+        : failure_(std::move(failure))
+    {
+    }
+    double Now() override { std::rethrow_exception(failure_); }
+
+private:
+    std::exception_ptr failure_;
 };
 
 class FailingRandom : public RandomSource {
@@ -357,27 +366,34 @@ TEST_F(HandlerStepsTest, AFailingEndOfGameStopsAtItsFailingStep)
     }
 }
 
-// Failures inside the handlers' own steps: the card press drops them, the
-// round start and the tick pass them on; each stops at the failing step.
+// Failures inside the handlers' own steps: the card press drops them, whatever
+// they are, the round start and the tick pass them on; each stops at the
+// failing step.
 TEST_F(HandlerStepsTest, EachHandlerStopsAtItsFailingStep)
 {
     PressStart();
     auto prompt = window->OdaiNum;
     MarkEveryFieldStale();
     clock->Advance(3.0);
-    RuntimeSetClockSource(std::make_shared<FailingClock>());
+    RuntimeSetClockSource(std::make_shared<FailingClock>(std::make_exception_ptr(NilObjectException("no clock"))));
     Tick();
     EXPECT_EQ(TakeReports().size(), 1u) << "the tick";
     EXPECT_EQ(window->TimeField()->Text(), kStale);
 
-    window->Seikai = false;
-    EXPECT_FALSE(PressCard(RightSlot()));
-    EXPECT_TRUE(TakeReports().empty()) << "the card press reported its failure";
-    EXPECT_TRUE(window->Seikai);
-    EXPECT_EQ(window->OKtime, 0.0);
-    EXPECT_TRUE(window->GameStarted);
-    EXPECT_EQ(window->OdaiField()->Text(), kStale);
-    EXPECT_EQ(Mark(), "nothing");
+    // The framework's own, the standard library's, and one of neither kind.
+    for (auto failure : { std::make_exception_ptr(NilObjectException("no clock")),
+             std::make_exception_ptr(std::bad_alloc()), std::make_exception_ptr(42) }) {
+        SCOPED_TRACE(DescribeException(failure));
+        RuntimeSetClockSource(std::make_shared<FailingClock>(failure));
+        window->Seikai = false;
+        EXPECT_FALSE(PressCard(RightSlot()));
+        EXPECT_TRUE(TakeReports().empty()) << "the card press reported its failure";
+        EXPECT_TRUE(window->Seikai);
+        EXPECT_EQ(window->OKtime, 0.0);
+        EXPECT_TRUE(window->GameStarted);
+        EXPECT_EQ(window->OdaiField()->Text(), kStale);
+        EXPECT_EQ(Mark(), "nothing");
+    }
     RuntimeSetClockSource(clock);
 
     RuntimeSetRandomSource(std::make_shared<FailingRandom>());
@@ -397,25 +413,31 @@ protected:
 // The slots' pictures, from a process where no picture is held yet, with
 // pictures whose four quarters have four colours: one green cloth for all
 // twenty canvases, the cards of each deal, every picture stretched over its
-// canvas, and nothing loaded twice.
+// canvas, and nothing loaded twice. The cards' quarters come in the reverse
+// order of the cloth's, as a card that paints nothing shows its frame's cloth.
 TEST_F(SlotPicturesTest, TheSlotsShowTheirPicturesStretchedAndLoadEachOnce)
 {
     RUN_IN_A_PROCESS_OF_ITS_OWN();
     std::vector<std::string> asked;
-    QImage quarters(140, 320, QImage::Format_RGB32);
-    const QColor colours[] = { Qt::yellow, Qt::blue, Qt::cyan, Qt::magenta };
-    for (int y = 0; y < 320; ++y) {
-        for (int x = 0; x < 140; ++x)
-            quarters.setPixelColor(x, y, colours[(y < 160 ? 0 : 2) + (x < 70 ? 0 : 1)]);
-    }
+    const std::vector<QColor> clothColours { Qt::yellow, Qt::blue, Qt::cyan, Qt::magenta };
+    const std::vector<QColor> cardColours(clothColours.rbegin(), clothColours.rend());
+    auto quarters = [](const std::vector<QColor>& colours) {
+        QImage image(140, 320, QImage::Format_RGB32);
+        for (int y = 0; y < 320; ++y) {
+            for (int x = 0; x < 140; ++x)
+                image.setPixelColor(x, y, colours[(y < 160 ? 0 : 2) + (x < 70 ? 0 : 1)]);
+        }
+        return image;
+    };
+    const QImage clothImage = quarters(clothColours), cardImage = quarters(cardColours);
     RuntimeSetPictureLoader([&](const std::string& name) -> Ref<Picture> {
         asked.push_back(name);
-        return MakeRef<Picture>(quarters);
+        return MakeRef<Picture>(name == "Green.bmp" ? clothImage : cardImage);
     });
     HandlerStepsTest::SetUp();
     // The four quarters of what the player sees of a canvas, each sampled
     // near the middle of its own quarter or, for a frame, in its corner.
-    auto shows = [&](const Ref<Canvas>& canvas, int inset) {
+    auto shows = [&](const Ref<Canvas>& canvas, int inset, const std::vector<QColor>& colours) {
         QRect area(int(canvas->Left()), int(canvas->Top()), int(canvas->Width()), int(canvas->Height()));
         QImage shot = window->Native().Content()->grab(area).toImage();
         int w = shot.width(), h = shot.height();
@@ -423,7 +445,7 @@ TEST_F(SlotPicturesTest, TheSlotsShowTheirPicturesStretchedAndLoadEachOnce)
         for (QPoint at : { QPoint(inset, inset), QPoint(w - 1 - inset, inset), QPoint(inset, h - 1 - inset),
                  QPoint(w - 1 - inset, h - 1 - inset) })
             seen.push_back(shot.pixelColor(at));
-        return seen == std::vector<QColor>(std::begin(colours), std::end(colours));
+        return seen == colours;
     };
 
     EXPECT_EQ(asked, std::vector<std::string> { "Green.bmp" });
@@ -431,8 +453,8 @@ TEST_F(SlotPicturesTest, TheSlotsShowTheirPicturesStretchedAndLoadEachOnce)
     for (int64_t slot = 0; slot <= 9; ++slot) {
         EXPECT_EQ(window->CardCanvas(slot)->Backdrop(), cloth);
         EXPECT_EQ(window->FudaCanvas(slot)->Backdrop(), cloth);
-        EXPECT_TRUE(shows(window->CardCanvas(slot), 2)) << "frame " << slot;
-        EXPECT_TRUE(shows(window->FudaCanvas(slot), 17)) << "card " << slot;
+        EXPECT_TRUE(shows(window->CardCanvas(slot), 2, clothColours)) << "frame " << slot;
+        EXPECT_TRUE(shows(window->FudaCanvas(slot), 17, clothColours)) << "card " << slot;
     }
 
     std::vector<std::string> firstGame { "Green.bmp" };
@@ -450,7 +472,7 @@ TEST_F(SlotPicturesTest, TheSlotsShowTheirPicturesStretchedAndLoadEachOnce)
     for (int64_t slot = 0; slot <= 9; ++slot) {
         EXPECT_EQ(window->FudaCanvas(slot)->Backdrop(), cards[slot]);
         EXPECT_EQ(window->CardCanvas(slot)->Backdrop(), cloth);
-        EXPECT_TRUE(shows(window->FudaCanvas(slot), 17)) << "card " << slot;
+        EXPECT_TRUE(shows(window->FudaCanvas(slot), 17, cardColours)) << "card " << slot;
     }
     EXPECT_EQ(asked, firstGame);
 }
