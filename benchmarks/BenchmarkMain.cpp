@@ -1,6 +1,7 @@
 // Our game's work against bare Qt 6 doing the same visible work, headless,
 // with a table of the ratios at the end (instruction counts from the file
-// that KARUTA_INSTRUCTIONS names, when set).
+// that KARUTA_INSTRUCTIONS names, when set). With --rounds-table=<file> it
+// only prints the table over the rounds whose figures that file holds.
 #include <QApplication>
 #include <iostream>
 #include <string_view>
@@ -10,6 +11,8 @@
 #include "RatioReporter.h"
 
 namespace {
+
+constexpr std::string_view kRoundsTableFlag = "--rounds-table=";
 
 QtMessageHandler qtReport = nullptr;
 
@@ -27,6 +30,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qtReport = qInstallMessageHandler(DropOffscreenWarnings);
     std::string_view flag = argc == 2 ? argv[1] : "";
+    if (flag.starts_with(kRoundsTableFlag))
+        return PrintRoundsTable(std::string(flag.substr(kRoundsTableFlag.size())), std::cout) ? 0 : 1;
     if (flag.starts_with(kChildFlag) && RunFirstPaintRole(flag.substr(kChildFlag.size()), argc, argv))
         return 0;
     QApplication application(argc, argv);

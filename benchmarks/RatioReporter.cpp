@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "Pairs.h"
 
@@ -39,6 +40,13 @@ double TargetOf(const std::string& pair)
     return place < std::size(kTargets) ? kTargets[place].ratio : 0.0;
 }
 
+struct PairOrder {
+    bool operator()(const std::string& a, const std::string& b) const
+    {
+        return std::pair(PlaceOf(a), a) < std::pair(PlaceOf(b), b);
+    }
+};
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -58,25 +66,76 @@ std::string Figure(double value, bool memory)
     return text;
 }
 
-}
+// One round's figures of a pair.
+struct Round {
+    double ours;
+    double bare;
+};
 
-// Lines of "<Pair>/<side> <instructions>", as scripts/benchmark.sh writes them.
-RatioReporter::RatioReporter()
+struct Rounds {
+    std::vector<Round> rounds;
+    bool memory = false;
+};
+
+// In the order the pairs are listed with their targets.
+using RoundsByPair = std::map<std::string, Rounds, PairOrder>;
+
+// Lines of "<Pair>/<side> <instructions>", as scripts/benchmark.sh writes
+// them to the file that KARUTA_INSTRUCTIONS names.
+std::map<std::string, double> CountedInstructions()
 {
+    std::map<std::string, double> instructions;
     const char* path = std::getenv("KARUTA_INSTRUCTIONS");
     if (!path)
-        return;
+        return instructions;
     std::ifstream counts(path);
     std::string name;
     double count = 0;
     while (counts >> name >> count)
-        instructions_[name] = count;
+        instructions[name] = count;
+    return instructions;
 }
 
-bool RatioReporter::PairOrder::operator()(const std::string& a, const std::string& b) const
+void PrintTable(const RoundsByPair& pairs, std::ostream& out)
 {
-    return std::pair(PlaceOf(a), a) < std::pair(PlaceOf(b), b);
+    auto instructions = CountedInstructions();
+    char line[240];
+    std::snprintf(line, sizeof line, "\n%-12s %12s %12s %7s %13s %14s %14s %7s %7s\n", "pair", "ours", "bare Qt", "ratio",
+        "spread", "ours instr", "bare instr", "ratio", "target");
+    out << line;
+    for (auto& [pair, figures] : pairs) {
+        std::vector<double> ours, bare, ratios;
+        for (auto& round : figures.rounds) {
+            ours.push_back(round.ours);
+            bare.push_back(round.bare);
+            ratios.push_back(round.ours / round.bare);
+        }
+        double ratio = Median(ratios);
+        auto [least, most] = std::minmax_element(ratios.begin(), ratios.end());
+        char spread[32];
+        std::snprintf(spread, sizeof spread, "%.3f-%.3f", *least, *most);
+        double target = TargetOf(pair);
+        auto oursCount = instructions.find(pair + "/ours");
+        auto bareCount = instructions.find(pair + "/bare");
+        bool counted = oursCount != instructions.end() && bareCount != instructions.end() && bareCount->second > 0;
+        double countRatio = counted ? oursCount->second / bareCount->second : 0;
+        char counts[64] = "";
+        if (counted)
+            std::snprintf(counts, sizeof counts, "%14.0f %14.0f %7.3f", oursCount->second, bareCount->second,
+                countRatio);
+        else
+            std::snprintf(counts, sizeof counts, "%14s %14s %7s", "-", "-", "-");
+        bool missed = ratio > target || (counted && countRatio > target);
+        std::snprintf(line, sizeof line, "%-12s %12s %12s %7.3f %13s %s %7.2f%s\n", pair.c_str(),
+            Figure(Median(ours), figures.memory).c_str(), Figure(Median(bare), figures.memory).c_str(), ratio, spread,
+            counts, target, missed ? "  missed" : "");
+        out << line;
+    }
 }
+
+}
+
+RatioReporter::RatioReporter() = default;
 
 // The median the library computed, when only aggregates are reported;
 // otherwise the median of the repetitions seen.
@@ -110,33 +169,44 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 
 void RatioReporter::PrintRatios(std::ostream& out) const
 {
-    char line[200];
-    std::snprintf(line, sizeof line, "\n%-12s %12s %12s %7s %14s %14s %7s %7s\n", "pair", "ours", "bare Qt", "ratio",
-        "ours instr", "bare instr", "ratio", "target");
-    out << line;
+    RoundsByPair pairs;
+    const char* roundsPath = std::getenv("KARUTA_ROUND_FIGURES");
+    std::ofstream roundFigures;
+    if (roundsPath)
+        roundFigures.open(roundsPath, std::ios::app);
+    roundFigures.precision(10);
     for (auto& [pair, sides] : pairs_) {
         bool measured = (sides.ours.median || !sides.ours.repetitions.empty())
             && (sides.bare.median || !sides.bare.repetitions.empty());
         if (!measured)
             continue;
-        double ours = sides.ours.Figure();
-        double bare = sides.bare.Figure();
-        double target = TargetOf(pair);
-        double ratio = ours / bare;
-        auto oursCount = instructions_.find(pair + "/ours");
-        auto bareCount = instructions_.find(pair + "/bare");
-        bool counted = oursCount != instructions_.end() && bareCount != instructions_.end() && bareCount->second > 0;
-        double countRatio = counted ? oursCount->second / bareCount->second : 0;
-        char counts[64] = "";
-        if (counted)
-            std::snprintf(counts, sizeof counts, "%14.0f %14.0f %7.3f", oursCount->second, bareCount->second,
-                countRatio);
-        else
-            std::snprintf(counts, sizeof counts, "%14s %14s %7s", "-", "-", "-");
-        bool missed = ratio > target || (counted && countRatio > target);
-        std::snprintf(line, sizeof line, "%-12s %12s %12s %7.3f %s %7.2f%s\n", pair.c_str(),
-            Figure(ours, sides.memory).c_str(), Figure(bare, sides.memory).c_str(), ratio, counts, target,
-            missed ? "  missed" : "");
-        out << line;
+        Round round { sides.ours.Figure(), sides.bare.Figure() };
+        pairs[pair] = { { round }, sides.memory };
+        if (roundFigures.is_open())
+            roundFigures << pair << ' ' << round.ours << ' ' << round.bare << ' ' << sides.memory << '\n';
     }
+    PrintTable(pairs, out);
+}
+
+// Lines of "<Pair> <ours> <bare> <memory>", one a round, as PrintRatios
+// appends them.
+bool PrintRoundsTable(const std::string& figuresPath, std::ostream& out)
+{
+    std::ifstream figures(figuresPath);
+    if (!figures)
+        return false;
+    RoundsByPair pairs;
+    std::string line;
+    while (std::getline(figures, line)) {
+        std::istringstream fields(line);
+        std::string pair;
+        Round round {};
+        bool memory = false;
+        if (fields >> pair >> round.ours >> round.bare >> memory) {
+            pairs[pair].rounds.push_back(round);
+            pairs[pair].memory = memory;
+        }
+    }
+    PrintTable(pairs, out);
+    return true;
 }

@@ -11,10 +11,14 @@
 // time per iteration, or the peak memory counter where a side reports one;
 // over repetitions, the median. Beside it the ratio of the instructions
 // callgrind counted for each side, when they were given.
+//
+// A run that is one round of several appends its figures to the file that
+// KARUTA_ROUND_FIGURES names; PrintRoundsTable reads them back.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter();
     void ReportRuns(const std::vector<Run>& runs) override;
+    // This run's table, its figures appended for the rounds' table.
     void PrintRatios(std::ostream& out) const;
 
 private:
@@ -23,15 +27,15 @@ private:
         std::optional<double> median;
         double Figure() const;
     };
-    struct PairOrder {
-        bool operator()(const std::string& a, const std::string& b) const;
-    };
     struct Sides {
         Side ours;
         Side bare;
         bool memory = false;
     };
-    // In the order the pairs are listed with their targets.
-    std::map<std::string, Sides, PairOrder> pairs_;
-    std::map<std::string, double> instructions_;
+    std::map<std::string, Sides> pairs_;
 };
+
+// The table over rounds: for each pair the median of the rounds' ratios with
+// their spread, each side's median figure, and the instruction counts.
+// Returns false when the figures file cannot be read.
+bool PrintRoundsTable(const std::string& figuresPath, std::ostream& out);

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and measures each pair (our game against bare Qt 6)
 # headless in two ways: instructions, each side counted once under callgrind
-# (repeatable), then time, samples of both sides in random order so that a
-# busy machine weighs on both alike. The timed runs' reports go to standard
-# error; one table of both ratios ends standard output. Further arguments go
-# to the timed runs.
+# (repeatable), then time, in three rounds. A round runs every pair once, each
+# pair in a process of its own (the same binary and flags every round) whose
+# samples take both sides in random order, so that a busy machine weighs on
+# both alike; a pair's three rounds lie minutes apart, so that one busy
+# minute decides at most one of them. The table gives the median of the
+# rounds' time ratios beside their spread (least to most). The timed runs'
+# reports go to standard error; the table ends standard output. Further
+# arguments go to the timed runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/runtime-folder.sh
@@ -43,15 +47,15 @@ printf '%s\n' "${sides[@]}" >"$counts/sides"
 run_in_own_group xargs -a "$counts/sides" -P3 -I{} bash -c 'count_side "$1"' count_side {} >"$counts/instructions"
 
 # Each pair is timed in a process of its own, so that no pair runs in the
-# state that another pair's windows left; its two sides are interleaved.
-for pair in "${pairs[@]}"; do
-    run_in_own_group env KARUTA_INSTRUCTIONS="$counts/instructions" "$program" --benchmark_filter="^$pair/" \
-        --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
-        --benchmark_display_aggregates_only=true "$@" >"$counts/$pair.log" 2>&1
-    cat "$counts/$pair.log" >&2
+# state that another pair's windows left. A pair that leaves its count of
+# samples to the run takes three a side a round (nine in all, as one process
+# took before); one that sets its own count takes it every round.
+for round in 1 2 3; do
+    for pair in "${pairs[@]}"; do
+        run_in_own_group env KARUTA_ROUND_FIGURES="$counts/rounds" "$program" --benchmark_filter="^$pair/" \
+            --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true \
+            --benchmark_display_aggregates_only=true "$@" >"$counts/$pair.log" 2>&1
+        cat "$counts/$pair.log" >&2
+    done
 done
-echo
-tail -n 2 "$counts/${pairs[0]}.log" | head -n 1
-for pair in "${pairs[@]}"; do
-    tail -n 1 "$counts/$pair.log"
-done
+KARUTA_INSTRUCTIONS="$counts/instructions" "$program" --rounds-table="$counts/rounds"
