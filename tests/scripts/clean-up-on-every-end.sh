@@ -127,7 +127,9 @@ for ((row = 0; row < ${#endings[@]}; row += 3)); do
             sleep 0.1
         done
         ! compgen -G "$hostile/member.*" >/dev/null || fail "KILL: the suite's members did not clean up"
-        find "$hostile" -mindepth 1 -maxdepth 1 ! -name 'member.*' -exec rm -rf -- {} +
+        for leftover in "$hostile"/*; do
+            rm -rf -- "$leftover"
+        done
     fi
     [[ ! -s $base/errors ]] || fail "$ending: the script said: $(<"$base/errors")"
     [[ -z $(ls -A "$hostile") ]] || fail "$ending: left behind in TMPDIR: $(ls -A "$hostile")"
