@@ -1,6 +1,5 @@
 #include "BareRound.h"
 
-#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 
@@ -13,7 +12,7 @@ void DealBare(BareWindow& window, int round, const std::array<QImage, 10>& pictu
     window.mark->SetPicture(QImage());
     window.mark->repaint();
     window.prompt->setPlainText("");
-    window.round->setText(QString::number(round));
+    ShowInField(window.round, QString::number(round));
     for (int slot = 0; slot < 10; ++slot)
         window.cards[slot]->SetPicture(pictures[slot]);
 }

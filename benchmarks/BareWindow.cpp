@@ -63,7 +63,8 @@ QLabel* AddLabel(QWidget* content, const char* text, QRect place, bool bold)
 
 QLineEdit* AddField(QWidget* content, QRect place, const QString& text)
 {
-    auto* field = Place(new QLineEdit(text, content), place.x(), place.y(), place.width(), place.height(), SystemFont());
+    auto* field = Place(new QLineEdit(content), place.x(), place.y(), place.width(), place.height(), SystemFont());
+    ShowInField(field, text);
     return field;
 }
 
@@ -84,6 +85,14 @@ QFrame* AddSeparator(QWidget* content, int top)
     return line;
 }
 
+}
+
+void ShowInField(QLineEdit* field, const QString& text)
+{
+    if (field->text() == text)
+        return;
+    field->setText(text);
+    field->setCursorPosition(0);
 }
 
 QString ResourcePath(const QString& fileName)
@@ -177,9 +186,9 @@ void BareWindow::AddControls(QWidget* content, const QImage& cloth)
     // As the game's timer between rounds: the same three texts set again.
     secondTimer = new QTimer(this);
     connect(secondTimer, &QTimer::timeout, this, [this] {
-        time->setText(time->text());
-        score->setText(score->text());
-        total->setText(total->text());
+        ShowInField(time, time->text());
+        ShowInField(score, score->text());
+        ShowInField(total, total->text());
     });
     secondTimer->start(1000);
     AddSeparator(content, 436);

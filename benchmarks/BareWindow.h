@@ -45,6 +45,10 @@ private:
     void AddControls(QWidget* content, const QImage& cloth);
 };
 
+// Shows a text in a field as the game's fields do: set only when it changes,
+// with the field showing its start (where the blinking cursor then sits).
+void ShowInField(QLineEdit* field, const QString& text);
+
 // Where the build put the card pictures, and one of them by name.
 QString ResourcePath(const QString& fileName);
 QString CardFileName(int poem);

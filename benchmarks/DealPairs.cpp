@@ -2,7 +2,7 @@
 // emptied, the round shown and ten card pictures put in their slots, from
 // the state an answer leaves (the whole prompt and a mark).
 // Cold deal: 21 fresh child processes a side, ten first deals each, every picture decoded and kept.
-// Warm deal: one process a side, the 100 pictures already decoded and held; timed until the cards are queued for repaint, the repaint itself untimed.
+// Warm deal: one process a side, the 100 pictures already decoded and held, bare's round field showing its start as ours does; timed until the cards are queued for repaint, the repaint itself untimed.
 #include <QImage>
 #include <array>
 #include <cstdio>

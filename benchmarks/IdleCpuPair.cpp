@@ -1,8 +1,7 @@
-// Idle CPU: one process a side, after one round played, the process's CPU time over a fixed span of the event loop between rounds (after a first span that settles it), the one-second timer setting its texts.
+// Idle CPU: one process a side, after one round played, the process's CPU time over a fixed span of the event loop between rounds (after a first span that settles it), the one-second timer setting its texts; bare's fields, like ours, set a text only when it changes and show its start, so the blinking cursor sits where ours does.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QLineEdit>
 #include <QTimer>
 #include <array>
 #include <ctime>
@@ -82,9 +81,9 @@ void IdleBare(benchmark::State& state)
     DealBare(window, 1, pictures);
     AnswerBare(window, kFirstRoundPoem);
     auto points = QString::number(PointsForElapsed(kAnswerSeconds));
-    window.time->setText(QString::number(kAnswerSeconds));
-    window.score->setText(points);
-    window.total->setText(points);
+    ShowInField(window.time, QString::number(kAnswerSeconds));
+    ShowInField(window.score, points);
+    ShowInField(window.total, points);
     ProcessPendingEvents();
     IdleSpans(state);
 }

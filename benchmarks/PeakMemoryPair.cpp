@@ -1,5 +1,4 @@
 // Peak memory: a fresh child process a side, three whole games against a bare window holding the same 101 decoded pictures.
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <cstdio>
 #include <string>
@@ -50,7 +49,7 @@ void ShowPicturesInBareWindow()
         window.mark->SetPicture(QImage());
         window.mark->repaint();
         window.prompt->setPlainText("");
-        window.round->setText(QString::number(round % 10 + 1));
+        ShowInField(window.round, QString::number(round % 10 + 1));
         for (int slot = 0; slot < 10; ++slot) {
             QImage& picture = pictures[round % 10 * 10 + slot];
             if (picture.isNull())
@@ -60,16 +59,16 @@ void ShowPicturesInBareWindow()
         ProcessPendingEvents();
         for (int tick = 1; tick <= 3; ++tick) {
             window.prompt->setPlainText(poem.left(tick));
-            window.time->setText(QString::number(tick));
-            window.score->setText(QString::number(0));
-            window.total->setText(QString::number(0));
+            ShowInField(window.time, QString::number(tick));
+            ShowInField(window.score, QString::number(0));
+            ShowInField(window.total, QString::number(0));
             ProcessPendingEvents();
         }
         window.prompt->setPlainText(poem);
         window.mark->SetPicture(mark);
-        window.time->setText(QString::number(3.5));
-        window.score->setText(QString::number(10));
-        window.total->setText(QString::number(round * 10));
+        ShowInField(window.time, QString::number(3.5));
+        ShowInField(window.score, QString::number(10));
+        ShowInField(window.total, QString::number(round * 10));
         ProcessPendingEvents();
     }
 }

@@ -1,6 +1,5 @@
-// Timer tick: one process a side, one tick driven by hand (the timer's own firings and the cursor's blink stopped), the texts that change set (prompt revealed so far, time) and repainted up to the flushed frame.
+// Timer tick: one process a side, one tick driven by hand (the timer's own firings and the cursor's blink stopped), the texts that change set (prompt revealed so far, time) and repainted up to the flushed frame; bare's time field, like ours, shows its start.
 #include <QApplication>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
 
@@ -66,7 +65,7 @@ void TickBare(benchmark::State& state)
         double elapsed = Moment(tick++);
         TimeIteration(state, [&] {
             window.prompt->setPlainText(poem.left(int(elapsed)));
-            window.time->setText(QString::number(elapsed, 'g', 7));
+            ShowInField(window.time, QString::number(elapsed, 'g', 7));
             ProcessPendingEvents();
         });
     }
