@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/LayoutDefaults.h"
 #include "layout/LayoutTemplate.h"
 #include "ui/Control.h"
-#include "window/LayoutDefaults.h"
 
 namespace MessageWindowRecords {
 namespace {

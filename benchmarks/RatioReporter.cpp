@@ -135,8 +135,6 @@ void PrintTable(const RoundsByPair& pairs, std::ostream& out)
 
 }
 
-RatioReporter::RatioReporter() = default;
-
 // The median the library computed, when only aggregates are reported;
 // otherwise the median of the repetitions seen.
 double RatioReporter::Side::Figure() const

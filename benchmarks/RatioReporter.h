@@ -16,7 +16,6 @@
 // KARUTA_ROUND_FIGURES names; PrintRoundsTable reads them back.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    RatioReporter();
     void ReportRuns(const std::vector<Run>& runs) override;
     // This run's table, its figures appended for the rounds' table.
     void PrintRatios(std::ostream& out) const;

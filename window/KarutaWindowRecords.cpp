@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/LayoutDefaults.h"
 #include "layout/LayoutTemplate.h"
 #include "runtime/Exceptions.h"
 #include "ui/Control.h"
-#include "window/LayoutDefaults.h"
 #include "window/PoemDeck.h"
 
 namespace KarutaWindowRecords {

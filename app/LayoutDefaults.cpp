@@ -1,4 +1,4 @@
-#include "window/LayoutDefaults.h"
+#include "app/LayoutDefaults.h"
 
 #include <string>
 
