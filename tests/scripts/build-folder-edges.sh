@@ -4,7 +4,8 @@
 # game is refused in one line naming it, with nothing in it touched; a build
 # folder made for another clone (one moved or copied with its build folder)
 # is configured afresh by CMake, with nothing deleted by hand; one made for
-# this clone is kept as it is. Last, a user who cannot write the clone and has
+# this clone is kept as it is. Whatever the build's Qt programs make in TMPDIR
+# goes with the script. Last, a user who cannot write the clone and has
 # no HOME is told in one line what is missing.
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
@@ -18,11 +19,14 @@ fail() {
     exit 1
 }
 
-# A stand-in for CMake that notes how it was called and changes nothing.
+# A stand-in for CMake that notes how it was called and changes nothing in
+# the folder. As the Qt programs a build runs do, it makes a runtime folder
+# in TMPDIR when none is given.
 mkdir "$scratch/bin"
 cat >"$scratch/bin/cmake" <<'STAND_IN'
 #!/usr/bin/env bash
 printf '%s\n' "$*" >>"$CMAKE_CALLS"
+[[ -n ${XDG_RUNTIME_DIR:-} ]] || mkdir -p "$TMPDIR/runtime-$(id -un)"
 STAND_IN
 chmod +x "$scratch/bin/cmake"
 
@@ -99,10 +103,13 @@ for ((row = 0; row < ${#cases[@]}; row += 2)); do
     folder=$(realpath -m -- "$clone/build-game")
     before=$(listing "$folder")
     calls=$scratch/$name/calls
+    case_tmp=$scratch/$name/tmp
+    mkdir "$case_tmp"
     status=0
     (cd "$clone" && source scripts/build-folder.sh && use_build_folder build-game &&
-        PATH="$scratch/bin:$PATH" CMAKE_CALLS="$calls" bash scripts/build.sh "$build_dir") \
-        >"$scratch/out" 2>"$scratch/errors" || status=$?
+        env -u XDG_RUNTIME_DIR TMPDIR="$case_tmp" PATH="$scratch/bin:$PATH" CMAKE_CALLS="$calls" \
+            bash scripts/build.sh "$build_dir") >"$scratch/out" 2>"$scratch/errors" || status=$?
+    [[ -z $(ls -A "$case_tmp") ]] || fail "$name: left in TMPDIR: $(ls -A "$case_tmp")"
     said=$(<"$scratch/out") errors=$(<"$scratch/errors")
     after=$(listing "$folder" | grep -v '^\.lock ' || true)
     case $outcome in
