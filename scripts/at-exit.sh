@@ -6,8 +6,8 @@
 # A step is a command and its arguments, kept as they are: never shell text,
 # so a path holding quotes, spaces or `$(...)` stays one argument.
 #
-#   run_at_exit rm -rf -- "$folder"
 #   run_at_exit stop_process_in game_pid    # reads the variable when it runs
+#   make_temp_folder scratch scratch.XXXXXX  # a folder, removed at the end
 
 if [[ -z ${at_exit_loaded:-} ]]; then
     at_exit_loaded=1
@@ -59,6 +59,21 @@ if [[ -z ${at_exit_loaded:-} ]]; then
         else
             process_running "$1"
         fi
+    }
+
+    # Makes a folder in TMPDIR from mktemp's TEMPLATE, its name in the global
+    # variable named, gone when the script ends. The removal is registered
+    # first and reads the variable when it runs, so no signal can fall
+    # between the folder's making and its registration.
+    #
+    #   make_temp_folder records ci-records.XXXXXX
+    make_temp_folder() {
+        run_at_exit remove_folder_in "$1"
+        local -n made_folder=$1
+        made_folder=$(mktemp -d -t "$2")
+    }
+    remove_folder_in() {
+        [[ -z ${!1:-} ]] || rm -rf -- "${!1}"
     }
 
     # The process whose id the named variable holds when the step runs;

@@ -3,7 +3,7 @@
 #
 #   source scripts/private-display.sh
 #   start_private_display      # exports DISPLAY for a fresh Xvfb, or exits
-#   display_answers "$DISPLAY" # whether a display answers within a few seconds
+#   display_answers "$DISPLAY" # whether a display answers; display_fault says why not
 #   ensure_runtime_folder      # Qt wants XDG_RUNTIME_DIR (runtime-folder.sh)
 #
 # Xvfb picks a display number nobody holds (-displayfd) and reports it once it
@@ -24,9 +24,8 @@ start_private_display() {
         private_display_failed "Xvfb is not installed (Debian package xvfb)"
     fi
     local folder error
-    folder=$(mktemp -d -t private-display.XXXXXX 2>&1) ||
-        private_display_failed "cannot make a folder in ${TMPDIR:-/tmp} (TMPDIR): ${folder##*: }"
-    run_at_exit rm -rf -- "$folder"
+    make_temp_folder private_display_folder private-display.XXXXXX
+    folder=$private_display_folder
 
     # Xvfb reports its display through a file here and ends without a word
     # when it cannot write it, on a full TMPDIR say: try first, and name it.
@@ -34,10 +33,10 @@ start_private_display() {
         private_display_failed "cannot write in ${TMPDIR:-/tmp} (TMPDIR): ${error##*: }"
     fi
     : >"$folder/number"
+    run_at_exit stop_process_in private_display_pid
     setsid "${orphan_guard[@]}" Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 \
         3>"$folder/number" 2>"$folder/log" </dev/null &
     private_display_pid=$!
-    run_at_exit stop_process "$private_display_pid"
 
     local number="" tries=$((private_display_wait_seconds * 10))
     for ((; tries > 0; tries--)); do
@@ -68,11 +67,19 @@ start_private_display() {
     export QT_QPA_PLATFORM=xcb
 }
 
-# A display whose server answers within five seconds; one that is stopped or
-# gone does not.
+# Whether a display's server answers within five seconds. If not,
+# display_fault says how, in the game's own words: "refused the connection"
+# when the server answered with a refusal, whose reason the X library prints
+# before xdpyinfo's own line, and "does not answer" otherwise.
 display_answers() {
+    local said
     # In the script's own group, so that Ctrl+C stops the question at once.
-    timeout --foreground 5 xdpyinfo -display "$1" >/dev/null 2>&1
+    said=$(timeout --foreground 5 xdpyinfo -display "$1" 2>&1 >/dev/null) && return 0
+    display_fault="does not answer"
+    if grep -q -v -e '^xdpyinfo: *unable to open display' -e '^[[:space:]]*$' <<<"$said"; then
+        display_fault="refused the connection"
+    fi
+    return 1
 }
 
 private_display_failed() {

@@ -9,7 +9,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/at-exit.sh"
 
 ensure_runtime_folder() {
     [[ -z ${XDG_RUNTIME_DIR:-} ]] || return 0
-    XDG_RUNTIME_DIR=$(mktemp -d -t runtime.XXXXXX)
+    make_temp_folder XDG_RUNTIME_DIR runtime.XXXXXX
     export XDG_RUNTIME_DIR
-    run_at_exit rm -rf -- "$XDG_RUNTIME_DIR"
 }
