@@ -11,17 +11,14 @@
 # arguments go to the timed runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/runtime-folder.sh
 source scripts/build-folder.sh
 use_build_folder "${KARUTA_BENCHMARK_BUILD:-build}"
-# Qt's runtime folder, gone when the script ends; each phase runs in a process
-# group of its own, so that however the script ends nothing it started runs on.
-ensure_runtime_folder
-run_in_own_group bash scripts/build.sh "$build_dir" -DKARUTA_BENCHMARKS=ON >/dev/null
+# Each phase runs in a process group of its own, so that however the script
+# ends nothing it started runs on.
+build_in_folder >/dev/null
 program=$build_dir/bin/Benchmark-karuta
 export QT_QPA_PLATFORM=offscreen
-counts=$(mktemp -d)
-run_at_exit rm -rf -- "$counts"
+make_temp_folder counts benchmark-counts.XXXXXX
 
 # Counts one side: the instructions of its measured parts (children
 # included), or with "whole" everything its process runs.

@@ -5,19 +5,15 @@
 # folder (build-fuzz/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/at-exit.sh
 source scripts/build-folder.sh
 seconds=${1:-60}
 use_build_folder build-fuzz
-configure_afresh_if_moved "$build_dir"
-
-cmake "${build_fresh[@]}" -S . -B "$build_dir" -DCMAKE_CXX_COMPILER=clang++ -DKARUTA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" -j"$(nproc)" --target LayoutRecordFuzzer LayoutRecordSeeds
+build_in_folder -DCMAKE_CXX_COMPILER=clang++ -DKARUTA_FUZZ=ON -DKARUTA_TESTS=OFF -DKARUTA_BENCHMARKS=OFF \
+    --target LayoutRecordFuzzer LayoutRecordSeeds
 
 # The fuzzer adds what it finds to its corpus folder: work on a copy of our
 # own, gone when the script ends.
-corpus=$(mktemp -d -t fuzz-corpus.XXXXXX)
-run_at_exit rm -rf -- "$corpus"
+make_temp_folder corpus fuzz-corpus.XXXXXX
 cp fuzz/corpus/* "$corpus"/
 "$build_dir/bin/LayoutRecordSeeds" "$corpus"
 

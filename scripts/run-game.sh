@@ -10,14 +10,16 @@ source scripts/build-folder.sh
 
 step() { echo "run-game: $*"; }
 
-# A build step in a process group of its own, its output in the log: Ctrl+C
-# or SIGTERM to this script then stops the whole step, compilers included.
-quietly() {
+# A build step in a process group of its own, so that Ctrl+C or SIGTERM to
+# this script stops the whole step, compilers included. Its output is held in
+# memory, not in a file: on a full disk a log would lose the very line that
+# says so.
+run_build_step() {
     local status=0
-    run_in_own_group "$@" >"$build_log" 2>&1 </dev/null || status=$?
+    run_in_own_group bash -c 'output=$("$@" 2>&1 </dev/null) && exit; status=$?
+        printf "%s\n" "$output" >&2; exit "$status"' build-step "$@" || status=$?
     if ((status)); then
-        cat "$build_log" >&2
-        echo "run-game: that step failed (the output above is also in $build_log)." >&2
+        echo "run-game: that step failed; its output is above." >&2
         exit "$status"
     fi
 }
@@ -26,12 +28,8 @@ step "checking the packages the game needs"
 bash scripts/install-dependencies.sh game
 
 use_build_folder build-game
-build_log=$build_dir/run-game.log
-configure_afresh_if_moved "$build_dir"
-step "configuring in $build_dir"
-quietly cmake "${build_fresh[@]}" -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARUTA_TESTS=OFF -DKARUTA_BENCHMARKS=OFF
-step "building the game"
-quietly cmake --build "$build_dir" --target karuta -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+step "building the game in $build_dir"
+build_in_folder -DKARUTA_TESTS=OFF -DKARUTA_BENCHMARKS=OFF --target karuta
 release_build_folder
 
 ensure_runtime_folder
@@ -41,13 +39,13 @@ if [[ -z ${DISPLAY:-} ]]; then
 elif ! display_answers "$DISPLAY"; then
     unanswered=$DISPLAY
     start_private_display
-    step "display $unanswered does not answer: the game runs on Xvfb display $DISPLAY, started for it alone (no TCP listener)"
+    step "display $unanswered $display_fault: the game runs on Xvfb display $DISPLAY, started for it alone (no TCP listener)"
 fi
 
 step "starting the game"
+run_at_exit stop_process_in game_pid
 "$build_dir/bin/karuta" &
 game_pid=$!
-run_at_exit stop_process_in game_pid
 status=0
 wait "$game_pid" || status=$?
 game_pid=""
