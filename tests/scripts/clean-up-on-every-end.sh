@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Ends a script that made a private display, a runtime folder and a folder of
-# its own in each way a script ends (normal end, error, SIGINT, SIGTERM,
-# SIGHUP, a second SIGINT during its clean-up, SIGKILL), with TMPDIR named to trip
-# shell code made from paths: a quote, a space, `$(...)` and a newline, and a
-# neighbouring folder named inside it. Stopped, the script is running a suite
-# like ctest's: a leader that ends at once on TERM, and members that each need
-# half a second of clean-up of their own. Each time the folders it made are
-# gone, its server and the suite have stopped and nothing else changed; killed
-# outright, it cannot remove its own folders, but its server and the suite
-# still stop, the suite after its own clean-up. Last,
-# on a full TMPDIR the script says so in one line naming it.
+# its own in each way a script ends (normal end, error, Ctrl+C, SIGTERM,
+# SIGHUP, a second Ctrl+C during its clean-up, SIGKILL, SIGTERM the moment a
+# folder is made), with TMPDIR named to trip shell code made from paths: a
+# quote, a space, `$(...)` and a newline, and a neighbouring folder named
+# inside it. Stopped, the script is running a suite like ctest's: a leader
+# that ends at once on TERM, and members that each need half a second of
+# clean-up of their own. Each time the folders it made are gone, its server
+# and the suite have stopped and nothing else changed; killed outright, it
+# cannot remove its own folders, but its server and the suite still stop, the
+# suite after its own clean-up. Then our real scripts, stopped while they
+# wait for a build folder's lock, build or run the suite, end at once with
+# all they started and leave nothing in TMPDIR; CI's last line says which
+# steps did not run, or failed. Last, on a full TMPDIR the script says so in
+# one line naming it.
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 
@@ -19,16 +23,14 @@ case ${1:-} in
         report=$3
         source "$scripts/private-display.sh"
         start_private_display
+        echo "$private_display_pid" >"$report"
         unset XDG_RUNTIME_DIR
         ensure_runtime_folder
-        folder=$(mktemp -d)
-        run_at_exit rm -rf -- "$folder"
-        echo "$private_display_pid" >"$report"
+        make_temp_folder folder own.XXXXXX
         case $ending in
-            normal) exit 0 ;;
             error) false ;;
             # Waits for the signal as the scripts wait for their work.
-            *) run_in_own_group bash "$0" suite "$report.suite" ;;
+            INT | TERM | HUP | "double INT" | KILL) run_in_own_group bash "$0" suite "$report.suite" ;;
         esac
         exit 0
         ;;
@@ -40,19 +42,21 @@ case ${1:-} in
         exit 0
         ;;
     member)
-        folder=$(mktemp -d -t member.XXXXXX)
-        trap 'sleep 0.5; rm -rf -- "$folder"' EXIT
+        # Traps first: a member whose folder is there cleans it up. It waits
+        # in bash itself, with no child that a signal could miss.
+        trap 'sleep 0.5; [[ -z ${folder:-} ]] || rm -rf -- "$folder"' EXIT
         trap 'exit 143' TERM
-        sleep 60 &
-        wait
+        folder=$(mktemp -d -t member.XXXXXX)
+        exec {never}<> <(:)
+        read -r -t 60 -u "$never" || true
         exit 0
         ;;
 esac
 
-# Stopped itself, this test stops the script it is trying too.
-source "$scripts/at-exit.sh"
-base=$(mktemp -d)
-run_at_exit rm -rf -- "$base"
+# Stopped itself, this test stops the script it is trying too; and what it
+# starts gets TERM should the test be killed outright.
+source "$(dirname "$0")/stand-in-clone.sh"
+make_temp_folder base clean-up-on-every-end.XXXXXX
 run_at_exit stop_process_in child
 fail() {
     echo "clean-up-on-every-end: $*" >&2
@@ -63,6 +67,18 @@ mkdir "$base/victim"
 touch "$base/victim/kept"
 hostile="$base/x' $base/victim ' \$(touch $base/ran)"$'\n'"end"
 mkdir -p "$hostile"
+
+# A mktemp that, once it has made the folder STOP_AT names, sends TERM to the
+# script that asked for it: the moment after the folder exists.
+mkdir "$base/bin"
+cat >"$base/bin/mktemp" <<'STAND_IN'
+#!/usr/bin/env bash
+"$REAL_MKTEMP" "$@" || exit
+[[ -z ${STOP_AT:-} || $* != *"$STOP_AT"* ]] || kill -TERM "$PPID"
+STAND_IN
+chmod +x "$base/bin/mktemp"
+export REAL_MKTEMP
+REAL_MKTEMP=$(command -v mktemp)
 
 # Whether a process of the group still runs; one that has ended may wait as a
 # zombie until init reaps it.
@@ -77,9 +93,24 @@ members_started() {
     local members=("$hostile"/member.*)
     [[ ${#members[@]} -eq 2 && -e ${members[0]} ]]
 }
+started_or_ended() {
+    members_started || ! process_running "$child"
+}
+# Up to a minute for a condition that a correct tree meets in a second or
+# two: the bound only tells a stop from no stop at all.
+eventually() {
+    for _ in $(seq 600); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+neither_runs() {
+    ! { [[ -s $report.suite ]] && group_runs "$(<"$report.suite")"; } && ! { [[ -s $report ]] && runs "$(<"$report")"; }
+}
 
-# How the script ends, the signals sent to it (a tenth of a second apart),
-# then its status.
+# How the script ends, the signals sent to it (a tenth of a second apart; INT
+# goes to its process group, as a terminal's Ctrl+C does), then its status.
 endings=(
     normal "" 0
     error "" 1
@@ -88,6 +119,8 @@ endings=(
     HUP HUP 129
     "double INT" "INT INT" 130
     KILL KILL 137
+    "TERM once private-display.XXXXXX is made" "" 143
+    "TERM once runtime.XXXXXX is made" "" 143
 )
 for ((row = 0; row < ${#endings[@]}; row += 3)); do
     ending=${endings[row]} expected=${endings[row + 2]}
@@ -95,37 +128,35 @@ for ((row = 0; row < ${#endings[@]}; row += 3)); do
     report=$base/report
     : >"$report"
     rm -f -- "$report.suite"
-    # Job control gives the script SIGINT as a terminal would; a background
-    # job of a script without it would ignore the signal.
+    stop_at=""
+    [[ $ending != "TERM once "* ]] || stop_at=${ending#TERM once }
+    stop_at=${stop_at% is made}
+    # Job control puts the script in a process group of its own, which a
+    # terminal's Ctrl+C would reach whole.
     set -m
-    TMPDIR=$hostile bash "$0" child "$ending" "$report" 2>"$base/errors" &
+    TMPDIR=$hostile STOP_AT=$stop_at PATH="$base/bin:$PATH" "${orphan_guard[@]}" \
+        bash "$0" child "$ending" "$report" 2>"$base/errors" </dev/null &
     child=$!
     set +m
-    for _ in $(seq 100); do
-        if ((${#signals[@]})); then members_started; else [[ -s $report ]]; fi && break
-        kill -0 "$child" 2>/dev/null || break
-        sleep 0.1
-    done
-    [[ -s $report ]] || fail "$ending: the script never got going: $(<"$base/errors")"
+    if ((${#signals[@]})); then
+        eventually started_or_ended
+        members_started || fail "$ending: the script never got going: $(<"$base/errors")"
+    fi
     # The shell's own word on the job ("Killed") is not the script's.
     {
         for signal in "${signals[@]}"; do
-            kill -"$signal" "$child"
+            if [[ $signal == INT ]]; then kill -INT -- -"$child"; else kill -"$signal" "$child"; fi
             sleep 0.1
         done
         status=0
         wait "$child" || status=$?
     } 2>/dev/null
     child=""
-    server=$(<"$report")
 
-    ((status == expected)) || fail "$ending: status $status, not $expected"
+    ((status == expected)) || fail "$ending: status $status, not $expected: $(<"$base/errors")"
     if [[ $ending == KILL ]]; then
         # What it started ends on its own; what it made is the test's to remove.
-        for _ in $(seq 50); do
-            group_runs "$(<"$report.suite")" || runs "$server" || break
-            sleep 0.1
-        done
+        eventually neither_runs || true
         ! compgen -G "$hostile/member.*" >/dev/null || fail "KILL: the suite's members did not clean up"
         for leftover in "$hostile"/*; do
             rm -rf -- "$leftover"
@@ -135,7 +166,7 @@ for ((row = 0; row < ${#endings[@]}; row += 3)); do
     [[ -z $(ls -A "$hostile") ]] || fail "$ending: left behind in TMPDIR: $(ls -A "$hostile")"
     [[ -e $base/victim/kept ]] || fail "$ending: the neighbouring folder was deleted"
     [[ ! -e $base/ran ]] || fail "$ending: a command in the folder's name ran"
-    ! runs "$server" || fail "$ending: the X server $server still runs"
+    ! [[ -s $report ]] || ! runs "$(<"$report")" || fail "$ending: the X server $(<"$report") still runs"
     if [[ -s $report.suite ]] && group_runs "$(<"$report.suite")"; then
         fail "$ending: the suite still runs"
     fi
@@ -145,6 +176,89 @@ for ((row = 0; row < ${#endings[@]}; row += 3)); do
         echo "$ending: status $status, its folders gone, nothing else touched"
     fi
 done
+
+# Our own scripts in a clone of stand-ins, each stopped in a step that would
+# otherwise last ten minutes: waiting for a build folder another build holds,
+# building, or running the suite. Each ends at once with everything it
+# started (every process that carries the row's mark in its environment) and
+# leaves nothing in TMPDIR; a stopped CI run says which steps did not run.
+clone=$base/clone
+make_stand_in_clone "$clone"
+mkdir "$clone/build"
+marked_runs() {
+    local environ
+    for environ in /proc/[0-9]*/environ; do
+        { tr '\0' '\n' <"$environ" | grep -qx "STOP_TEST_MARK=$mark"; } 2>/dev/null || continue
+        process_running "$(basename "$(dirname "$environ")")" && return 0
+    done
+    return 1
+}
+none_marked_runs() { ! marked_runs; }
+ready() {
+    case $step in
+        lock) grep -q "Waiting for another build" "$base/out" ;;
+        *) [[ -e $base/ready ]] ;;
+    esac
+}
+child_ended() { ! process_running "$child"; }
+ready_or_ended() { ready || child_ended; }
+stopped_ci="CI FAILED: test command did not run (stopped); sanitizer pass did not run; fuzzing did not run; \
+0 tests passed, 0 failed in the suites that ended."
+
+# The script, the step it is stopped in, and the signal (INT to its group).
+stops=(
+    scripts/run-tests.sh lock TERM
+    scripts/build.sh lock INT
+    scripts/build.sh build TERM
+    scripts/run-game.sh build INT
+    scripts/benchmark.sh build TERM
+    .ci/run suite TERM
+    .ci/run suite INT
+)
+for ((row = 0; row < ${#stops[@]}; row += 3)); do
+    script=${stops[row]} step=${stops[row + 1]} signal=${stops[row + 2]}
+    mark=$row
+    row_tmp=$base/tmp-$row
+    mkdir "$row_tmp"
+    rm -f -- "$base/ready"
+    hold=$step
+    if [[ $step == lock ]]; then
+        hold=""
+        exec {held}>>"$clone/build/.lock"
+        flock "$held"
+    fi
+    set -m
+    (cd "$clone" && exec env STOP_TEST_MARK="$mark" TMPDIR="$row_tmp" PATH="$stand_ins:$PATH" STAND_IN_HOLD="$hold" \
+        STAND_IN_READY="$base/ready" "${orphan_guard[@]}" bash "$script") >"$base/out" 2>&1 </dev/null &
+    child=$!
+    set +m
+    eventually ready_or_ended
+    ready || fail "$script: never reached its $step step: $(<"$base/out")"
+    start=$EPOCHREALTIME
+    if [[ $signal == INT ]]; then kill -INT -- -"$child"; else kill -TERM "$child"; fi
+    eventually child_ended || fail "$script stopped in its $step step: it runs on: $(<"$base/out")"
+    status=0
+    wait "$child" 2>/dev/null || status=$?
+    child=""
+    eventually none_marked_runs || fail "$script stopped in its $step step: what it started runs on"
+    elapsed=$(awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN { printf "%.1f", end - start }')
+    [[ $status == 1[34][03] ]] || fail "$script stopped in its $step step: status $status: $(<"$base/out")"
+    [[ -z $(ls -A "$row_tmp") ]] || fail "$script stopped in its $step step: left in TMPDIR: $(ls -A "$row_tmp")"
+    if [[ $script == .ci/run && $(tail -n 1 "$base/out") != "$stopped_ci" ]]; then
+        fail "$script stopped in its $step step: its last line is $(tail -n 1 "$base/out")"
+    fi
+    echo "$script, $signal in its $step step: status $status, all it started ended in $elapsed s"
+    [[ $step != lock ]] || exec {held}>&-
+done
+
+# A CI run whose sanitizer build breaks names it, and the step it never ran.
+status=0
+(cd "$clone" && env STAND_IN_REFUSE=-DKARUTA_SANITIZE=ON PATH="$stand_ins:$PATH" bash .ci/run) \
+    >"$base/out" 2>&1 </dev/null || status=$?
+last=$(tail -n 1 "$base/out")
+((status == 1)) && [[ $last == "CI FAILED: sanitizer pass failed (status 1); fuzzing did not run; \
+1 tests passed, 0 failed in the suites that ended." ]] || fail "a broken sanitizer build: status $status, last line: $last"
+echo "a broken sanitizer build: status $status, $last"
 
 # A full TMPDIR, where a small file system can be mounted (root can).
 mkdir "$base/full"
