@@ -33,7 +33,7 @@ std::string_view Window()
 {
     static const std::string record = WriteLayoutRecord(kWindow, "MessageWindow",
         { { "Width", 388 }, { "Height", 100 }, { "Title", ""s }, { "Resizeable", true }, { "MaximizeButton", true },
-            { "MinimizeButton", true }, { "HasBackColor", false }, { "BackColor", RGB(255, 255, 255) },
+            { "MinimizeButton", true }, { "HasBackColor", false }, { "BackColor", kWhite },
             { "MenuBarVisible", true } });
     return record;
 }

@@ -17,7 +17,6 @@ using namespace std::string_literals;
 using namespace LayoutDefaults;
 
 constexpr int64_t kNoIndex = ::Control::kNoIndex;
-constexpr Color kWhite = RGB(255, 255, 255);
 
 // Left, top, width, height and tab order; the timer's record holds none of them.
 struct Place {

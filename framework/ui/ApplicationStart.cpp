@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -42,6 +43,7 @@ std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler passOn = nullptr;
 const char* programName = "";
+std::string executableName;
 
 void PassOnHeldMessages()
 {
@@ -153,6 +155,17 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     held.push_back({ type, Hold(context.file), context.line, Hold(context.function), Hold(context.category), text });
 }
 
+const char* ExecutableName()
+{
+    char path[4096];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || length == static_cast<ssize_t>(sizeof path))
+        return "";
+    std::string whole(path, static_cast<size_t>(length));
+    executableName = whole.substr(whole.rfind('/') + 1);
+    return executableName.c_str();
+}
+
 // Qt takes a scale factor below zero as it stands: every window then has a
 // negative pixel ratio and a backing store with no image, and the first
 // immediate repaint writes through a null pointer.
@@ -175,6 +188,10 @@ QApplication* NewApplicationOrExit(int& argumentCount, char** arguments)
         const char* slash = std::strrchr(arguments[0], '/');
         programName = slash ? slash + 1 : arguments[0];
     }
+    // Started with no name of its own (an empty argument list, say), it
+    // names itself after the file it runs from.
+    if (*programName == '\0')
+        programName = ExecutableName();
     ExitOnNegativeScale();
     passOn = qInstallMessageHandler(&HoldMessage);
     auto* application = new QApplication(argumentCount, arguments);

@@ -9,6 +9,4 @@ struct TextStyle {
     bool bold = false;
     bool italic = false;
     bool underline = false;
-
-    bool operator==(const TextStyle&) const = default;
 };

@@ -48,20 +48,29 @@ done
 refusing=:$(<"$scratch/number")
 
 # One case: the line expected after "karuta: cannot show a window: ", then
-# the settings, then "--" and the game's arguments. Only the refusing server's
-# own reason, which the X client library prints itself, may come before it.
+# the settings, then "--" and the game's arguments, or "--nameless" for a
+# start with an empty argument list, no name of its own among them. Only the
+# refusing server's own reason, which the X client library prints itself,
+# may come before it.
 try_case() {
-    local expected=$1 settings=() status=0
+    local expected=$1 settings=() start=("$game") status=0
     shift
-    while (($# > 0)) && [[ $1 != -- ]]; do
+    while (($# > 0)) && [[ $1 != -- && $1 != --nameless ]]; do
         settings+=("$1")
         shift
     done
+    local what="with ${settings[*]} ${*:2}"
+    # Linux hands such a start one empty argument in place of none; either
+    # way the game has no name of its own.
+    if [[ $1 == --nameless ]]; then
+        start=(perl -e 'exec { $ARGV[0] } () or die "cannot start $ARGV[0]: $!\n"' "$game")
+        what+="and an empty argument list"
+    fi
     shift
     env -u DISPLAY -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE XAUTHORITY=/dev/null \
-        XDG_RUNTIME_DIR="$scratch" "${settings[@]}" timeout 30 "$game" "$@" \
+        XDG_RUNTIME_DIR="$scratch" "${settings[@]}" timeout 30 "${start[@]}" "$@" \
         >/dev/null 2>"$scratch/errors" </dev/null || status=$?
-    local what="with ${settings[*]} $*" errors
+    local errors
     errors=$(<"$scratch/errors")
     ((status == 1)) || fail "$what: status $status, not 1: $errors"
     [[ $(tail -n 1 "$scratch/errors") == "karuta: cannot show a window: $expected" ]] ||
@@ -77,6 +86,7 @@ no_answer="display \"$unreachable\" does not answer"
 wayland="the window system \"wayland\" did not start"
 try_case "$no_answer" DISPLAY="$unreachable" --
 try_case "$no_answer" DISPLAY="$unreachable" QT_QPA_PLATFORM=xcb --
+try_case "$no_answer" DISPLAY="$unreachable" --nameless
 try_case "no display (DISPLAY is not set)" DISPLAY= --
 try_case "display \"$refusing\" refused the connection" DISPLAY="$refusing" --
 try_case "$no_answer" DISPLAY="$refusing" -- -display "$unreachable"

@@ -15,6 +15,9 @@ ulimit -c 0
 # A runtime folder others may read, which Qt warns about, and one it takes.
 mkdir -m 755 "$scratch/open"
 mkdir -m 700 "$scratch/private"
+# Qt makes a runtime folder of its own in TMPDIR when it rejects the one
+# given: this one goes with the scratch folder.
+mkdir -m 700 "$scratch/tmp"
 # Qt cannot make a relative runtime folder and says so with no category.
 cd "$scratch"
 
@@ -26,9 +29,9 @@ fail() {
 # The settings a case starts both programs with.
 run_both() {
     local plain_status=0 tries
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$@" "$plain" \
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen TMPDIR="$scratch/tmp" "$@" "$plain" \
         >/dev/null 2>"$scratch/plain" </dev/null || plain_status=$?
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$@" "$game" \
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen TMPDIR="$scratch/tmp" "$@" "$game" \
         >/dev/null 2>"$scratch/game" </dev/null &
     game_pid=$!
     for ((tries = 600; tries > 0; tries--)); do
