@@ -3,6 +3,7 @@
 # answer, one whose server refuses it, a window system that is not there, a
 # scale below zero. Each time it ends with status 1 and one line naming what
 # was really tried, Qt's command-line options over the environment; no abort.
+# The scripts' own question to a display names the first two as the game does.
 set -euo pipefail
 game=$1
 source "$(dirname "$0")/../../scripts/private-display.sh"
@@ -81,6 +82,15 @@ try_case() {
     ((before <= allowed)) || fail "$what: $before lines before the line: $errors"
     echo "$what: $errors"
 }
+
+# run-game.sh asks a display first, and says why it plays elsewhere in the
+# game's own words.
+for row in "$unreachable|does not answer" "$refusing|refused the connection"; do
+    display_fault=""
+    ! XAUTHORITY=/dev/null display_answers "${row%%|*}" && [[ $display_fault == "${row#*|}" ]] ||
+        fail "run-game's question: display ${row%%|*} ${display_fault:-answers}, not: ${row#*|}"
+    echo "run-game's question: display ${row%%|*} $display_fault"
+done
 
 no_answer="display \"$unreachable\" does not answer"
 wayland="the window system \"wayland\" did not start"
