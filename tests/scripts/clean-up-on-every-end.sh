@@ -186,11 +186,11 @@ clone=$base/clone
 make_stand_in_clone "$clone"
 mkdir "$clone/build"
 marked_runs() {
-    local environ
-    for environ in /proc/[0-9]*/environ; do
-        { tr '\0' '\n' <"$environ" | grep -qx "STOP_TEST_MARK=$mark"; } 2>/dev/null || continue
-        process_running "$(basename "$(dirname "$environ")")" && return 0
-    done
+    local environ pid
+    while read -r environ; do
+        pid=${environ#/proc/}
+        process_running "${pid%/environ}" && return 0
+    done < <(grep -lzxF "STOP_TEST_MARK=$mark" /proc/[0-9]*/environ 2>/dev/null)
     return 1
 }
 none_marked_runs() { ! marked_runs; }
@@ -217,7 +217,7 @@ stops=(
 )
 for ((row = 0; row < ${#stops[@]}; row += 3)); do
     script=${stops[row]} step=${stops[row + 1]} signal=${stops[row + 2]}
-    mark=$row
+    mark=$base/$row
     row_tmp=$base/tmp-$row
     mkdir "$row_tmp"
     rm -f -- "$base/ready"
