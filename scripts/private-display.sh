@@ -40,11 +40,11 @@ start_private_display() {
 
     local number="" tries=$((private_display_wait_seconds * 10))
     for ((; tries > 0; tries--)); do
-        # The number is written, newline last, once the server is ready.
-        if [[ $(<"$folder/number") =~ ^([0-9]+)$ ]] && [[ $(tail -c1 "$folder/number") == "" ]]; then
-            number=${BASH_REMATCH[1]}
-            break
-        fi
+        # The number is written, newline last, once the server is ready, and
+        # read takes a whole line or nothing. (Not $(<...): this bash can fail
+        # to run a trap whose signal lands while it reads one.)
+        read -r number <"$folder/number" && [[ $number =~ ^[0-9]+$ ]] && break
+        number=""
         if ! process_running "$private_display_pid"; then
             private_display_failed "Xvfb ended at start-up: $(private_display_last_words "$folder/log")"
         fi
