@@ -5,8 +5,7 @@
 set -euo pipefail
 game=$1
 source "$(dirname "$0")/../../scripts/at-exit.sh"
-scratch=$(mktemp -d)
-run_at_exit rm -rf -- "$scratch"
+make_temp_folder scratch start-copied-without-pictures.XXXXXX
 run_at_exit stop_process_in game_pid
 
 fail() {

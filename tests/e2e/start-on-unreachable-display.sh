@@ -7,8 +7,7 @@
 set -euo pipefail
 game=$1
 source "$(dirname "$0")/../../scripts/private-display.sh"
-scratch=$(mktemp -d)
-run_at_exit rm -rf -- "$scratch"
+make_temp_folder scratch start-on-unreachable-display.XXXXXX
 ulimit -c 0
 
 fail() {
@@ -41,12 +40,12 @@ setsid "${orphan_guard[@]}" Xvfb -displayfd 3 -auth "$scratch/cookie" -nolisten 
 refusing_pid=$!
 run_at_exit stop_process "$refusing_pid"
 for ((tries = 100; tries > 0; tries--)); do
-    [[ $(<"$scratch/number") =~ ^[0-9]+$ && $(tail -c1 "$scratch/number") == "" ]] && break
+    read -r number <"$scratch/number" && [[ $number =~ ^[0-9]+$ ]] && break
     process_running "$refusing_pid" || fail "Xvfb ended at start-up"
     sleep 0.1
 done
 ((tries > 0)) || fail "Xvfb did not report a display within 10 s"
-refusing=:$(<"$scratch/number")
+refusing=:$number
 
 # One case: the line expected after "karuta: cannot show a window: ", then
 # the settings, then "--" and the game's arguments, or "--nameless" for a

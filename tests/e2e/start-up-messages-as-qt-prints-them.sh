@@ -8,8 +8,7 @@ set -euo pipefail
 game=$(readlink -f -- "$1")
 plain=$(readlink -f -- "$2")
 source "$(dirname "$0")/../../scripts/at-exit.sh"
-scratch=$(mktemp -d)
-run_at_exit rm -rf -- "$scratch"
+make_temp_folder scratch start-up-messages-as-qt-prints-them.XXXXXX
 run_at_exit stop_process_in game_pid
 ulimit -c 0
 # A runtime folder others may read, which Qt warns about, and one it takes.

@@ -8,8 +8,7 @@ game=$1
 source "$(dirname "$0")/../../scripts/private-display.sh"
 start_private_display
 # Without XDG_RUNTIME_DIR Qt makes a runtime folder in TMPDIR: this test's own.
-scratch=$(mktemp -d)
-run_at_exit rm -rf -- "$scratch"
+make_temp_folder scratch start-with-closed-descriptors.XXXXXX
 run_at_exit stop_process_in game_pid
 
 fail() {

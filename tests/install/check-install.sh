@@ -10,8 +10,7 @@ build=$1
 probe=$2
 
 source "$(dirname "$0")/../../scripts/at-exit.sh"
-scratch=$(mktemp -d)
-run_at_exit rm -rf -- "$scratch"
+make_temp_folder scratch check-install.XXXXXX
 prefix=$scratch/caf$'\xe9'
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
