@@ -42,12 +42,15 @@ case ${1:-} in
         exit 0
         ;;
     member)
-        # Traps first: a member whose folder is there cleans it up. It waits
-        # in bash itself, with no child that a signal could miss.
-        trap 'sleep 0.5; [[ -z ${folder:-} ]] || rm -rf -- "$folder"' EXIT
+        # Traps first: a member whose folder is there cleans it up, once. It
+        # waits in bash itself, on a pipe nobody writes, with no child that a
+        # signal could miss.
+        trap 'trap "" TERM; sleep 0.5; [[ -z ${folder:-} ]] || rm -rf -- "$folder"' EXIT
         trap 'exit 143' TERM
         folder=$(mktemp -d -t member.XXXXXX)
-        exec {never}<> <(:)
+        mkfifo "$folder/pipe"
+        exec {never}<>"$folder/pipe"
+        : >"$folder/waiting"
         read -r -t 60 -u "$never" || true
         exit 0
         ;;
@@ -90,7 +93,7 @@ runs() {
     [[ $(ps -o stat= -p "$1") == [^Z]* ]]
 }
 members_started() {
-    local members=("$hostile"/member.*)
+    local members=("$hostile"/member.*/waiting)
     [[ ${#members[@]} -eq 2 && -e ${members[0]} ]]
 }
 started_or_ended() {
@@ -106,7 +109,10 @@ eventually() {
     return 1
 }
 neither_runs() {
-    ! { [[ -s $report.suite ]] && group_runs "$(<"$report.suite")"; } && ! { [[ -s $report ]] && runs "$(<"$report")"; }
+    local suite="" server=""
+    { read -r suite <"$report.suite"; } 2>/dev/null || true
+    { read -r server <"$report"; } 2>/dev/null || true
+    ! { [[ -n $suite ]] && group_runs "$suite"; } && ! { [[ -n $server ]] && runs "$server"; }
 }
 
 # How the script ends, the signals sent to it (a tenth of a second apart; INT
