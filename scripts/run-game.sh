@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the game needs, builds the game alone (the program and its
 # pictures) and starts it. With no display attached, or one that does not
-# answer, it plays on a private Xvfb display of its own. One line per step;
-# the build's output shows only when the build fails.
+# answer or refuses it, it plays on a private Xvfb display of its own. One
+# line per step; the build's output shows only when the build fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/private-display.sh
