@@ -75,7 +75,8 @@ build_in_folder() {
     done
     (($# == 0)) || targets=("$@")
     configure_afresh_if_moved
-    # The build runs Qt programs (the picture tool, the tests' discovery).
+    # The build runs Qt programs (the picture tool, the tests' discovery);
+    # what the script runs afterwards finds the folder exported too.
     ensure_runtime_folder
     run_build_step cmake "${build_fresh[@]}" -S . -B "$build_dir" "${options[@]}" >/dev/null
     run_build_step cmake --build "$build_dir" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"

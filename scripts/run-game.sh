@@ -32,7 +32,6 @@ step "building the game in $build_dir"
 build_in_folder -DKARUTA_TESTS=OFF -DKARUTA_BENCHMARKS=OFF --target karuta
 release_build_folder
 
-ensure_runtime_folder
 if [[ -z ${DISPLAY:-} ]]; then
     start_private_display
     step "no display attached: the game runs on Xvfb display $DISPLAY, started for it alone (no TCP listener)"

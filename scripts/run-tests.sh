@@ -12,10 +12,9 @@ bash scripts/install-dependencies.sh
 use_build_folder "${1:-build}"
 shift || true
 build_in_folder "$@"
-# Qt's runtime folder for every test, and the tests' temporary files in a
-# folder of the script's own, so that a test stopped before its own clean-up
-# leaves nothing behind either.
-ensure_runtime_folder
+# The tests take Qt's runtime folder from the build, and their temporary
+# files go in a folder of the script's own, so that a test stopped before its
+# own clean-up leaves nothing behind either.
 make_temp_folder tests_tmp run-tests.XXXXXX
 run_in_own_group env TMPDIR="$tests_tmp" ctest --test-dir "$build_dir" --output-on-failure --no-tests=error \
     -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}"

@@ -43,7 +43,6 @@ std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler passOn = nullptr;
 const char* programName = "";
-std::string executableName;
 
 void PassOnHeldMessages()
 {
@@ -161,9 +160,8 @@ const char* ExecutableName()
     ssize_t length = readlink("/proc/self/exe", path, sizeof path);
     if (length <= 0 || length == static_cast<ssize_t>(sizeof path))
         return "";
-    std::string whole(path, static_cast<size_t>(length));
-    executableName = whole.substr(whole.rfind('/') + 1);
-    return executableName.c_str();
+    static const std::string whole(path, static_cast<size_t>(length));
+    return whole.c_str() + whole.rfind('/') + 1;
 }
 
 // Qt takes a scale factor below zero as it stands: every window then has a

@@ -35,7 +35,7 @@ case ${1:-} in
         exit 0
         ;;
     suite)
-        ps -o pgid= -p "$$" >"$2"
+        ps -o pgid= -p "$$" | tr -d " " >"$2"
         bash "$0" member &
         bash "$0" member &
         wait
@@ -83,15 +83,6 @@ chmod +x "$base/bin/mktemp"
 export REAL_MKTEMP
 REAL_MKTEMP=$(command -v mktemp)
 
-# Whether a process of the group still runs; one that has ended may wait as a
-# zombie until init reaps it.
-group_runs() {
-    ps -e -o pgid=,stat= | awk -v group="$1" '$1 == group && $2 !~ /^Z/ { found = 1 } END { exit !found }'
-}
-# Whether a process runs, not merely waits as a zombie.
-runs() {
-    [[ $(ps -o stat= -p "$1") == [^Z]* ]]
-}
 members_started() {
     local members=("$hostile"/member.*/waiting)
     [[ ${#members[@]} -eq 2 && -e ${members[0]} ]]
@@ -112,7 +103,7 @@ neither_runs() {
     local suite="" server=""
     { read -r suite <"$report.suite"; } 2>/dev/null || true
     { read -r server <"$report"; } 2>/dev/null || true
-    ! { [[ -n $suite ]] && group_runs "$suite"; } && ! { [[ -n $server ]] && runs "$server"; }
+    ! { [[ -n $suite ]] && group_running "$suite"; } && ! { [[ -n $server ]] && process_running "$server"; }
 }
 
 # How the script ends, the signals sent to it (a tenth of a second apart; INT
@@ -172,8 +163,8 @@ for ((row = 0; row < ${#endings[@]}; row += 3)); do
     [[ -z $(ls -A "$hostile") ]] || fail "$ending: left behind in TMPDIR: $(ls -A "$hostile")"
     [[ -e $base/victim/kept ]] || fail "$ending: the neighbouring folder was deleted"
     [[ ! -e $base/ran ]] || fail "$ending: a command in the folder's name ran"
-    ! [[ -s $report ]] || ! runs "$(<"$report")" || fail "$ending: the X server $(<"$report") still runs"
-    if [[ -s $report.suite ]] && group_runs "$(<"$report.suite")"; then
+    ! [[ -s $report ]] || ! process_running "$(<"$report")" || fail "$ending: the X server $(<"$report") still runs"
+    if [[ -s $report.suite ]] && group_running "$(<"$report.suite")"; then
         fail "$ending: the suite still runs"
     fi
     if [[ $ending == KILL ]]; then
