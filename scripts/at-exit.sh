@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Sourced, not run. Clean-up steps that run however the script ends: normal
-# end, an error under `set -e`, Ctrl+C, SIGTERM or a closed terminal. Steps run
+# end, an error under `set -e`, Ctrl+C, SIGTERM, a closed terminal, or a
+# write to output nobody reads any more (SIGPIPE). Steps run
 # last registered first, so what was started last is stopped first.
 #
 # A step is a command and its arguments, kept as they are: never shell text,
@@ -21,9 +22,10 @@ if [[ -z ${at_exit_loaded:-} ]]; then
     }
 
     run_exit_steps() {
-        # A second Ctrl+C or TERM must not cut the steps short; the status
-        # of whatever ended the script stands.
-        trap '' HUP INT TERM
+        # A second Ctrl+C or TERM must not cut the steps short, nor a word
+        # written to a reader that is gone; the status of whatever ended the
+        # script stands.
+        trap '' HUP INT TERM PIPE
         local index end=${#at_exit_words[@]} length
         # The command running in its own group was started last of all.
         stop_own_group
@@ -131,10 +133,11 @@ if [[ -z ${at_exit_loaded:-} ]]; then
     trap run_exit_steps EXIT
     # exit runs the EXIT trap; the status says which signal ended the script.
     exit_on_signal() {
-        trap '' HUP INT TERM
+        trap '' HUP INT TERM PIPE
         exit "$1"
     }
     trap 'exit_on_signal 129' HUP
     trap 'exit_on_signal 130' INT
+    trap 'exit_on_signal 141' PIPE
     trap 'exit_on_signal 143' TERM
 fi

@@ -12,10 +12,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/build-folder.sh
-use_build_folder "${KARUTA_BENCHMARK_BUILD:-build}"
+source scripts/runtime-folder.sh
+use_preset default
 # Each phase runs in a process group of its own, so that however the script
 # ends nothing it started runs on.
-build_in_folder >/dev/null
+build_with_preset >/dev/null
+ensure_runtime_folder
 program=$build_dir/bin/Benchmark-karuta
 export QT_QPA_PLATFORM=offscreen
 make_temp_folder counts benchmark-counts.XXXXXX

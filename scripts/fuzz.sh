@@ -7,9 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/build-folder.sh
 seconds=${1:-60}
-use_build_folder build-fuzz
-build_in_folder -DCMAKE_CXX_COMPILER=clang++ -DKARUTA_FUZZ=ON -DKARUTA_TESTS=OFF -DKARUTA_BENCHMARKS=OFF \
-    --target LayoutRecordFuzzer LayoutRecordSeeds
+use_preset fuzz
+build_with_preset
 
 # The fuzzer adds what it finds to its corpus folder: work on a copy of our
 # own, gone when the script ends.

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    cmake make g++ pkg-config
+    cmake ninja-build g++ pkg-config
     qt6-base-dev
     fonts-ipafont-mincho
     xvfb x11-utils

@@ -27,10 +27,11 @@ run_build_step() {
 step "checking the packages the game needs"
 bash scripts/install-dependencies.sh game
 
-use_build_folder build-game
+use_preset game
 step "building the game in $build_dir"
-build_in_folder -DKARUTA_TESTS=OFF -DKARUTA_BENCHMARKS=OFF --target karuta
+build_with_preset
 release_build_folder
+ensure_runtime_folder
 
 if [[ -z ${DISPLAY:-} ]]; then
     start_private_display

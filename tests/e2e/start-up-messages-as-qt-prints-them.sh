@@ -2,8 +2,8 @@
 # Qt's messages from the game's start reach standard error byte for byte as a
 # plain Qt program prints them under the same settings (PLAIN makes its
 # application object and ends), and a message Qt makes fatal comes out before
-# the abort. The game runs on the offscreen window system, so it only has to
-# be stopped once it has said as much as the plain program.
+# the abort. The game runs on the offscreen window system: where plain Qt
+# goes on, the game is stopped once it has said what plain Qt said.
 set -euo pipefail
 game=$(readlink -f -- "$1")
 plain=$(readlink -f -- "$2")
@@ -25,35 +25,50 @@ fail() {
     exit 1
 }
 
-# The settings a case starts both programs with.
-run_both() {
-    local plain_status=0 tries
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen TMPDIR="$scratch/tmp" "$@" "$plain" \
-        >/dev/null 2>"$scratch/plain" </dev/null || plain_status=$?
-    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen TMPDIR="$scratch/tmp" "$@" "$game" \
-        >/dev/null 2>"$scratch/game" </dev/null &
-    game_pid=$!
-    for ((tries = 600; tries > 0; tries--)); do
-        process_running "$game_pid" || break
-        (($(stat -c %s "$scratch/game") >= $(stat -c %s "$scratch/plain"))) && break
+# Polls a check until it holds, for up to a minute: a loaded machine only
+# makes the wait longer.
+within_a_minute() {
+    local deadline=$((SECONDS + 60))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
         sleep 0.05
     done
-    local what="with $*" game_status=0
+}
+game_ended() { ! process_running "$game_pid"; }
+said_what_plain_qt_said() { cmp -s -n "$(stat -c %s "$scratch/plain")" "$scratch/plain" "$scratch/game"; }
+
+# The settings a case starts both programs with.
+run_both() {
+    local what="with $*" plain_status=0 game_status=0
+    local start=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen TMPDIR="$scratch/tmp" "$@")
+    "${start[@]}" "$plain" >/dev/null 2>"$scratch/plain" </dev/null || plain_status=$?
+    [[ -s $scratch/plain ]] || fail "$what: plain Qt printed nothing: the case shows nothing"
+    # Emptied first, so that the last case's words never count as this one's.
+    : >"$scratch/game"
+    "${start[@]}" "$game" >/dev/null 2>"$scratch/game" </dev/null &
+    game_pid=$!
     if ((plain_status != 0)); then
         # Qt aborted: so must the game, having printed the very same.
-        process_running "$game_pid" && fail "$what: plain Qt ended with status $plain_status, the game runs on"
+        within_a_minute game_ended || fail "$what: plain Qt ended with status $plain_status, the game runs on"
         wait "$game_pid" || game_status=$?
         game_pid=""
         ((game_status == plain_status)) || fail "$what: status $game_status, plain Qt's $plain_status"
         cmp -s "$scratch/plain" "$scratch/game" ||
             fail "$what: the game printed:"$'\n'"$(<"$scratch/game")"$'\n'"plain Qt:"$'\n'"$(<"$scratch/plain")"
     else
+        # The game runs on until it is stopped, once it has said what plain
+        # Qt said or the wait is over.
+        within_a_minute said_what_plain_qt_said || true
+        if game_ended; then
+            wait "$game_pid" || game_status=$?
+            game_pid=""
+            fail "$what: plain Qt went on, the game ended with status $game_status: $(<"$scratch/game")"
+        fi
         stop_process "$game_pid"
         game_pid=""
-        cmp -s -n "$(stat -c %s "$scratch/plain")" "$scratch/plain" "$scratch/game" ||
+        said_what_plain_qt_said ||
             fail "$what: the game began with:"$'\n'"$(<"$scratch/game")"$'\n'"plain Qt:"$'\n'"$(<"$scratch/plain")"
     fi
-    [[ -s $scratch/plain ]] || fail "$what: plain Qt printed nothing: the case shows nothing"
     echo "$what: as plain Qt prints it (status $plain_status)"
 }
 

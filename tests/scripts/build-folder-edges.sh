@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# The build folder's edge cases, each as build.sh meets them (the folder taken
-# and locked, then built): a folder that is not a build folder of this game,
-# or a file, is refused in one line naming it, with nothing in it touched and
-# nothing built elsewhere; a build folder made for another clone (one moved
-# or copied with its build folder) is configured afresh by CMake, with nothing
-# deleted by hand; one made for this clone is kept as it is; a name beginning
-# with "-" is the folder of that name. Whatever the build's Qt programs make
-# in TMPDIR goes with the script. Then: a user who cannot write the clone and
-# has no HOME is told in one line what is missing; a build once configured
-# without the tests still runs them all under the test command; a clone
-# under a path with brackets configures; and on a full disk the game's build
-# names the cause.
+# The test command's build, each case as run-tests.sh meets it. Only a test
+# preset is taken: anything else, an option or a folder, is refused in one
+# line naming the presets, with nothing built or made. The preset's folder is
+# configured with the preset: afresh, by CMake, when it was made for another
+# clone (one moved or copied with its build folder, or reached through a
+# link) or another generator; as it is otherwise. A clone the user cannot
+# write builds in a folder of the user's own, or says in one line what is
+# missing. Then, with the real CMake: a build once configured without the
+# tests still runs them all; no GoogleTest setting of the user's, at build
+# time or at test time, makes a failing suite pass, and what a test leaves in
+# its TMPDIR stays out of the user's; a clone under a path with brackets
+# configures; and on a full disk the game's build names the cause.
 set -euo pipefail
 source "$(dirname "$0")/stand-in-clone.sh"
 
@@ -19,143 +19,111 @@ fail() {
     echo "build-folder-edges: $*" >&2
     exit 1
 }
+top=$(cd "$tests_scripts/../.." && pwd)
 
-# A cache as CMake writes it: for PROJECT, configured from SOURCES into FOLDER.
+# A cache as CMake writes it: configured from SOURCES into FOLDER by GENERATOR.
 write_cache() {
-    printf 'CMAKE_CACHEFILE_DIR:INTERNAL=%s\nCMAKE_HOME_DIRECTORY:INTERNAL=%s\nCMAKE_PROJECT_NAME:STATIC=%s\n' \
-        "$1" "$2" "$3" >"$1/CMakeCache.txt"
-}
-users_files() {
-    mkdir -p "$1/Documents"
-    echo thesis >"$1/Documents/thesis.txt"
-}
-ours_made_for() {
-    mkdir -p "$1/CMakeFiles" "$1/bin"
-    touch "$1/CMakeFiles/stale.o" "$1/bin/karuta"
-    write_cache "$1" "$2" karuta
+    mkdir -p "$1/CMakeFiles"
+    printf 'CMAKE_CACHEFILE_DIR:INTERNAL=%s\nCMAKE_HOME_DIRECTORY:INTERNAL=%s\nCMAKE_GENERATOR:INTERNAL=%s\n' \
+        "$1" "$2" "${3:-Ninja}" >"$1/CMakeCache.txt"
 }
 
-# Each case sets up the folder FOLDER of the clone CLONE (both real paths).
-case_users_files_and_an_empty_cache() {
-    users_files "$2"
-    touch "$2/CMakeCache.txt"
-}
-case_another_projects_cache() {
-    users_files "$2"
-    write_cache "$2" "$scratch/elsewhere" notes
-}
-case_this_game_configured_in_place() {
-    mkdir -p "$2/.git" "$2/CMakeFiles"
-    echo 'project(karuta)' >"$2/CMakeLists.txt"
-    echo notes >"$2/notes.txt"
-    write_cache "$2" "$2" karuta
-}
-case_a_file() {
-    rmdir "$2"
-    echo notes >"$2"
-}
+# Each case sets up the clone CLONE (a real path).
+case_a_new_clone() { :; }
+case_a_folder_made_here() { write_cache "$1/build" "$1"; }
+case_a_moved_clone() { write_cache "$1/build" "$scratch/old place"; }
 case_a_link_to_a_folder_made_for_another_clone() {
-    ours_made_for "$scratch/linked" "$scratch/old place"
-    rmdir "$2"
-    ln -s "$scratch/linked" "$2"
+    write_cache "$scratch/linked" "$scratch/old place"
+    ln -s "$scratch/linked" "$1/build"
 }
-case_a_moved_clone() { ours_made_for "$2" "$scratch/old place"; }
-case_a_folder_made_here() { ours_made_for "$2" "$1"; }
-case_a_new_folder() { rmdir "$2"; }
-case_a_new_folder_named_like_an_option() { rmdir "$2"; }
+case_another_generator() { write_cache "$1/build" "$1" "Unix Makefiles"; }
 
 # What a folder holds: every name, and each file's size.
 listing() {
-    [[ -d $1 ]] || return 0
     find "$1" -mindepth 1 \( -type f -printf '%P %s\n' -o -printf '%P/\n' \) | sort
 }
 
-# Whether the first call configured the folder, by the name it was given or
-# the real path it leads to, with the options given first.
-configured_with() {
-    local call
-    call=$(head -1 "$calls")
-    [[ $call == "$1-S . -B $folder "* || $call == "$1-S . -B $given "* || $call == "$1-S . -B ./$given "* ]]
-}
-
-# Case, the folder's name as given, then what comes of it: refused, afresh,
-# or kept.
+# Case, run-tests.sh's arguments, then the first CMake call or "refused",
+# then what the script says ({clone} stands for the clone's path).
+moved="was made for the clone in $scratch/old place; CMake configures it afresh."
 cases=(
-    users_files_and_an_empty_cache build-game refused
-    another_projects_cache build-game refused
-    this_game_configured_in_place build-game refused
-    a_file build-game refused
-    a_link_to_a_folder_made_for_another_clone build-game afresh
-    a_moved_clone build-game afresh
-    a_folder_made_here build-game kept
-    a_new_folder build-game kept
-    a_new_folder_named_like_an_option -build kept
+    a_new_clone "" "--preset default -B build" ""
+    a_new_clone sanitize "--preset sanitize -B build-sanitize" ""
+    a_folder_made_here "" "--preset default -B build" ""
+    a_moved_clone "" "--preset default -B build --fresh" "{clone}/build $moved"
+    a_link_to_a_folder_made_for_another_clone "" "--preset default -B build --fresh" "$scratch/linked $moved"
+    another_generator "" "--preset default -B build --fresh"
+    "{clone}/build was made for another generator; CMake configures it afresh."
+    a_new_clone -DKARUTA_SANITIZE=ON refused ""
+    a_new_clone build-sanitize refused ""
+    a_new_clone "default sanitize" refused ""
 )
-for ((row = 0; row < ${#cases[@]}; row += 3)); do
-    name=${cases[row]} given=${cases[row + 1]} outcome=${cases[row + 2]}
-    clone="$scratch/$name/the clone"
+for ((row = 0; row < ${#cases[@]}; row += 4)); do
+    name=${cases[row]} expected=${cases[row + 2]}
+    read -r -a arguments <<<"${cases[row + 1]}"
+    case_folder=$scratch/$row
+    clone="$case_folder/the clone"
     make_stand_in_clone "$clone"
-    mkdir -p "$clone/$given"
     clone=$(cd "$clone" && pwd -P)
-    "case_$name" "$clone" "$clone/$given"
-    folder=$(realpath -m -- "$clone/$given")
-    before=$(listing "$folder")
-    calls=$scratch/$name/calls
-    case_tmp=$scratch/$name/tmp
-    home=$scratch/$name/home
-    mkdir "$case_tmp" "$home"
+    said=${cases[row + 3]//\{clone\}/$clone}
+    "case_$name" "$clone"
+    what="${name//_/ }, given \"${arguments[*]}\""
+    before=$(listing "$clone")
+    calls=$case_folder/calls
+    mkdir "$case_folder/tmp"
     status=0
-    (cd "$clone" && env -u XDG_RUNTIME_DIR -u XDG_CACHE_HOME HOME="$home" TMPDIR="$case_tmp" \
-        PATH="$stand_ins:$PATH" CMAKE_CALLS="$calls" bash scripts/build.sh "$given") \
-        >"$scratch/out" 2>"$scratch/errors" || status=$?
-    [[ -z $(ls -A "$case_tmp") ]] || fail "$name: left in TMPDIR: $(ls -A "$case_tmp")"
-    said=$(<"$scratch/out") errors=$(<"$scratch/errors")
-    after=$(listing "$folder" | grep -v '^\.lock ' || true)
-    case $outcome in
-        refused)
-            ((status == 1)) || fail "$name: status $status, not 1 (said: $said $errors)"
-            [[ $(wc -l <"$scratch/errors") -eq 1 && $errors == *"$folder"* ]] ||
-                fail "$name: not one line naming $folder: $errors"
-            [[ $(listing "$folder") == "$before" && ! -e $calls && -z $(ls -A "$home") ]] ||
-                fail "$name: the folder was touched, or something built elsewhere"
-            ;;
-        afresh)
-            ((status == 0)) || fail "$name: status $status: $errors"
-            [[ $said == "$folder was made for the clone in $scratch/old place; CMake configures it afresh." ]] ||
-                fail "$name: said: $said"
-            configured_with "--fresh " || fail "$name: CMake was called as $(<"$calls")"
-            [[ $after == "$before" ]] || fail "$name: the script deleted what CMake clears itself"
-            ;;
-        kept)
-            ((status == 0)) || fail "$name: status $status: $errors"
-            [[ -z $said && $after == "$before" && -d $folder ]] && configured_with "" ||
-                fail "$name: not kept as it was (said: $said; CMake called as $(<"$calls"))"
-            ;;
-    esac
-    echo "${name//_/ }: $outcome ${errors:-$said}"
+    (cd "$clone" && env TMPDIR="$case_folder/tmp" PATH="$stand_ins:$PATH" CMAKE_CALLS="$calls" \
+        bash scripts/run-tests.sh "${arguments[@]}") >"$case_folder/out" 2>"$case_folder/errors" || status=$?
+    [[ -z $(ls -A "$case_folder/tmp") ]] || fail "$what: left in TMPDIR: $(ls -A "$case_folder/tmp")"
+    errors=$(<"$case_folder/errors")
+    if [[ $expected == refused ]]; then
+        ((status == 2)) || fail "$what: status $status, not 2: $errors"
+        [[ $(wc -l <"$case_folder/errors") -eq 1 && $errors == *default/sanitize* ]] ||
+            fail "$what: not one line naming the presets: $errors"
+        [[ ! -e $calls && $(listing "$clone") == "$before" ]] || fail "$what: something was built or made"
+        echo "$what: refused: $errors"
+        continue
+    fi
+    ((status == 0)) || fail "$what: status $status: $errors"
+    [[ $(head -n 1 "$calls") == "$expected" ]] || fail "$what: CMake was called as $(<"$calls")"
+    [[ $(grep -v '^100% tests passed' "$case_folder/out" || true) == "$said" ]] ||
+        fail "$what: said: $(<"$case_folder/out")"
+    echo "$what: $expected${said:+ ($said)}"
 done
 
-# Someone who cannot write the clone: root tries as nobody, in a folder of
-# /tmp, which nobody can reach whatever TMPDIR holds.
-TMPDIR=/tmp make_temp_folder readable build-folder-edges.XXXXXX
-chmod 755 "$readable"
-clone="$readable/read-only clone"
-mkdir -p "$clone"
-chmod 555 "$clone"
-as_user=()
-if ((EUID == 0)); then
-    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
-status=0
-"${as_user[@]}" env -u HOME -u XDG_CACHE_HOME bash -c 'cd "$1" && source "$2" && use_build_folder build-game' \
-    - "$clone" "$tests_scripts/../../scripts/build-folder.sh" >"$scratch/out" 2>"$scratch/errors" || status=$?
-((status == 1)) || fail "no HOME: status $status, not 1: $(<"$scratch/errors")"
-[[ $(wc -l <"$scratch/errors") -eq 1 && $(<"$scratch/errors") == *"HOME is not set"* ]] ||
-    fail "no HOME: not one line saying HOME is missing: $(<"$scratch/errors")"
-echo "no HOME: $(<"$scratch/errors")"
+# Runs a command in CLONE as in a clone the user cannot write: on a read-only
+# view of it, in a mount namespace that ends with the command.
+as_read_only() {
+    unshare --map-root-user --mount bash -c 'mount --bind -o ro "$1" "$1" && cd "$1" && exec "${@:2}"' \
+        read-only "$@"
+}
+clone="$scratch/read-only/the clone"
+make_stand_in_clone "$clone"
+home=$scratch/read-only/home
+mkdir "$home"
+if ! unshare --map-root-user --mount true 2>/dev/null; then
+    echo "a clone the user cannot write: not tried, no mount namespace could be made here"
+else
+    status=0
+    as_read_only "$clone" env -u HOME -u XDG_CACHE_HOME PATH="$stand_ins:$PATH" bash scripts/run-tests.sh \
+        >"$scratch/out" 2>"$scratch/errors" || status=$?
+    ((status == 1)) || fail "no HOME: status $status, not 1: $(<"$scratch/errors")"
+    [[ $(wc -l <"$scratch/errors") -eq 1 && $(<"$scratch/errors") == *"HOME is not set"* ]] ||
+        fail "no HOME: not one line saying HOME is missing: $(<"$scratch/errors")"
+    echo "a clone the user cannot write, no HOME: $(<"$scratch/errors")"
 
-# A build once configured without the tests, by hand: the test command builds
-# and runs them all the same, with real CMake on a project of one test.
+    status=0
+    as_read_only "$clone" env -u XDG_CACHE_HOME HOME="$home" PATH="$stand_ins:$PATH" \
+        CMAKE_CALLS="$scratch/read-only/calls" bash scripts/run-tests.sh >"$scratch/out" 2>&1 || status=$?
+    built_in=("$home"/.cache/karuta/*/build)
+    ((status == 0)) && [[ -d ${built_in[0]} && $(head -n 1 "$scratch/read-only/calls") == *" -B ${built_in[0]}" ]] &&
+        grep -qF "building in ${built_in[0]} instead." "$scratch/out" ||
+        fail "a clone the user cannot write: status $status, not built in HOME: $(<"$scratch/out")"
+    echo "a clone the user cannot write: $(head -n 1 "$scratch/out")"
+fi
+
+# A build once configured by hand without the tests: the test command builds
+# and runs them all the same, with the real CMake on a project of one test.
 clone="$scratch/tests turned off/the clone"
 make_stand_in_clone "$clone"
 cat >"$clone/CMakeLists.txt" <<'PROJECT'
@@ -170,38 +138,84 @@ if(KARUTA_TESTS)
 endif()
 PROJECT
 status=0
-(cd "$clone" && bash scripts/build.sh build -DKARUTA_TESTS=OFF && bash scripts/run-tests.sh) \
-    >"$scratch/out" 2>&1 || status=$?
+(cd "$clone" && cmake --preset default -DKARUTA_TESTS=OFF && bash scripts/run-tests.sh) >"$scratch/out" 2>&1 ||
+    status=$?
 ((status == 0)) && grep -q '^100% tests passed, 0 tests failed out of 1$' "$scratch/out" ||
     fail "tests turned off: status $status, the suite did not run: $(<"$scratch/out")"
 echo "tests turned off: $(grep '^100% tests passed' "$scratch/out")"
 
+# A suite of one passing and one failing case, built and run the way the
+# game's suite is, with the user's TMPDIR given to both: each GoogleTest
+# setting of the user's, there when the cases are listed and when they run,
+# leaves the failing case failing. The passing case leaves a file in its
+# TMPDIR, as a test stopped half-way would.
+project=$scratch/settings
+mkdir -p "$project/tmp"
+cp "$top/CMakePresets.json" "$project"/
+cat >"$project/CMakeLists.txt" <<'PROJECT'
+cmake_minimum_required(VERSION 3.25)
+project(settings LANGUAGES CXX)
+find_package(GTest REQUIRED)
+enable_testing()
+include(${KARUTA_TOP}/cmake/TestEnvironment.cmake)
+add_executable(suite suite.cpp)
+target_link_libraries(suite PRIVATE GTest::gtest_main)
+karuta_discover_gtests(suite)
+PROJECT
+cat >"$project/suite.cpp" <<'SUITE'
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+TEST(Deck, LeavesAFile) { std::ofstream(std::string(std::getenv("TMPDIR")) + "/left-behind") << "left"; }
+TEST(Rules, Broken) { FAIL() << "the rule is broken"; }
+SUITE
+settings=(
+    "GTEST_FILTER=Deck.*"
+    "GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=1"
+    "GTEST_REPEAT=0"
+    "TESTBRIDGE_TEST_ONLY=Deck.*"
+)
+for setting in "${settings[@]}"; do
+    read -r -a variables <<<"$setting"
+    # Relinked, so that the build lists the cases again with the setting there.
+    touch "$project/suite.cpp"
+    status=0
+    (cd "$project" && env "${variables[@]}" TMPDIR="$project/tmp" cmake --preset default -DKARUTA_TOP="$top" &&
+        env "${variables[@]}" TMPDIR="$project/tmp" cmake --build --preset default &&
+        env "${variables[@]}" TMPDIR="$project/tmp" ctest --preset default) >"$scratch/out" 2>&1 || status=$?
+    ((status != 0)) && grep -q '^50% tests passed, 1 tests failed out of 2$' "$scratch/out" ||
+        fail "with $setting: status $status, the failing case did not fail: $(<"$scratch/out")"
+    [[ -z $(ls -A "$project/tmp") ]] || fail "with $setting: left in the user's TMPDIR: $(ls -A "$project/tmp")"
+    echo "with $setting: $(grep '^50% tests passed' "$scratch/out")"
+done
+
 # The whole project in a clone under a path that globs and lists would misread:
 # it configures, and the build's first check runs.
-top=$(cd "$tests_scripts/../.." && pwd)
 clone="$scratch/my games [v2]/karuta"
 mkdir -p "$clone"
 for entry in "$top"/* "$top/.ci"; do
     [[ $(basename -- "$entry") == build* ]] || cp -r -- "$entry" "$clone"/
 done
 status=0
-(cd "$clone" && bash scripts/build.sh build --target karuta_no_relative_includes) >"$scratch/out" 2>&1 || status=$?
+(cd "$clone" && cmake --preset default && cmake --build --preset default --target karuta_no_relative_includes) \
+    >"$scratch/out" 2>&1 || status=$?
 ((status == 0)) || fail "a path with brackets: status $status: $(<"$scratch/out")"
 echo "a path with brackets: configured and checked in $clone"
 
-# A full disk, where a small file system can be mounted (root can): the
-# game's build fails naming the cause, which a log on that disk would lose.
-mkdir "$scratch/full"
-if ! mount -t tmpfs -o size=512k tmpfs "$scratch/full" 2>/dev/null; then
-    echo "full disk: not tried, no file system could be mounted here"
-    exit 0
-fi
-run_at_exit umount -- "$scratch/full"
+# A full disk: the game's build folder on a small file system, mounted in a
+# namespace that ends with the build. The game's build fails naming the cause,
+# which a log on that disk would lose.
 clone=$scratch/full/clone
 make_stand_in_clone "$clone"
-head -c 1M /dev/zero >"$scratch/full/filler" 2>/dev/null || true
+mkdir "$clone/build-game"
+if ! unshare --map-root-user --mount true 2>/dev/null; then
+    echo "full disk: not tried, no mount namespace could be made here"
+    exit 0
+fi
 status=0
-(cd "$clone" && env STAND_IN_WRITES=1 PATH="$stand_ins:$PATH" bash scripts/run-game.sh) \
+unshare --map-root-user --mount bash -c 'mount -t tmpfs -o size=64k tmpfs "$1/build-game" && cd "$1" && exec "${@:2}"' \
+    full-disk "$clone" env STAND_IN_WRITES=1 PATH="$stand_ins:$PATH" bash scripts/run-game.sh \
     >"$scratch/out" 2>"$scratch/errors" || status=$?
 ((status != 0)) && grep -q 'No space left on device' "$scratch/errors" ||
     fail "full disk: status $status, the cause is not named: $(<"$scratch/errors")"

@@ -2,7 +2,8 @@
 # Ends a script that made a private display, a runtime folder and a folder of
 # its own in each way a script ends (normal end, error, Ctrl+C, SIGTERM,
 # SIGHUP, a second Ctrl+C during its clean-up, SIGKILL, SIGTERM the moment a
-# folder is made), with TMPDIR named to trip shell code made from paths: a
+# folder is made, SIGTERM once the reader of its output, which its clean-up
+# writes to, is gone), with TMPDIR named to trip shell code made from paths: a
 # quote, a space, `$(...)` and a newline, and a neighbouring folder named
 # inside it. Stopped, the script is running a suite like ctest's: a leader
 # that ends at once on TERM, and members that each need half a second of
@@ -27,10 +28,11 @@ case ${1:-} in
         unset XDG_RUNTIME_DIR
         ensure_runtime_folder
         make_temp_folder folder own.XXXXXX
+        [[ $ending != *unread ]] || run_at_exit echo "cleaning up"
         case $ending in
             error) false ;;
             # Waits for the signal as the scripts wait for their work.
-            INT | TERM | HUP | "double INT" | KILL) run_in_own_group bash "$0" suite "$report.suite" ;;
+            INT | TERM | HUP | "double INT" | KILL | *unread) run_in_own_group bash "$0" suite "$report.suite" ;;
         esac
         exit 0
         ;;
@@ -118,6 +120,7 @@ endings=(
     KILL KILL 137
     "TERM once private-display.XXXXXX is made" "" 143
     "TERM once runtime.XXXXXX is made" "" 143
+    "TERM, its output unread" TERM 143
 )
 for ((row = 0; row < ${#endings[@]}; row += 3)); do
     ending=${endings[row]} expected=${endings[row + 2]}
@@ -128,11 +131,18 @@ for ((row = 0; row < ${#endings[@]}; row += 3)); do
     stop_at=""
     [[ $ending != "TERM once "* ]] || stop_at=${ending#TERM once }
     stop_at=${stop_at% is made}
+    : >"$base/errors"
+    command=(env TMPDIR="$hostile" STOP_AT="$stop_at" PATH="$base/bin:$PATH" "${orphan_guard[@]}"
+        bash "$0" child "$ending" "$report")
     # Job control puts the script in a process group of its own, which a
     # terminal's Ctrl+C would reach whole.
     set -m
-    TMPDIR=$hostile STOP_AT=$stop_at PATH="$base/bin:$PATH" "${orphan_guard[@]}" \
-        bash "$0" child "$ending" "$report" 2>"$base/errors" </dev/null &
+    if [[ $ending == *unread ]]; then
+        # Its output goes to a reader that has ended by the time it is stopped.
+        "${command[@]}" &> >(:) </dev/null &
+    else
+        "${command[@]}" 2>"$base/errors" </dev/null &
+    fi
     child=$!
     set +m
     if ((${#signals[@]})); then
@@ -205,8 +215,8 @@ stopped_ci="CI FAILED: test command did not run (stopped); sanitizer pass did no
 # The script, the step it is stopped in, and the signal (INT to its group).
 stops=(
     scripts/run-tests.sh lock TERM
-    scripts/build.sh lock INT
-    scripts/build.sh build TERM
+    scripts/benchmark.sh lock INT
+    scripts/run-tests.sh build TERM
     scripts/run-game.sh build INT
     scripts/benchmark.sh build TERM
     .ci/run suite TERM
@@ -250,25 +260,29 @@ done
 
 # A CI run whose sanitizer build breaks names it, and the step it never ran.
 status=0
-(cd "$clone" && env STAND_IN_REFUSE=-DKARUTA_SANITIZE=ON PATH="$stand_ins:$PATH" bash .ci/run) \
+(cd "$clone" && env STAND_IN_REFUSE=sanitize PATH="$stand_ins:$PATH" bash .ci/run) \
     >"$base/out" 2>&1 </dev/null || status=$?
 last=$(tail -n 1 "$base/out")
 ((status == 1)) && [[ $last == "CI FAILED: sanitizer pass failed (status 1); fuzzing did not run; \
 1 tests passed, 0 failed in the suites that ended." ]] || fail "a broken sanitizer build: status $status, last line: $last"
 echo "a broken sanitizer build: status $status, $last"
 
-# A full TMPDIR, where a small file system can be mounted (root can).
-mkdir "$base/full"
-if ! mount -t tmpfs -o size=64k tmpfs "$base/full" 2>/dev/null; then
-    echo "full TMPDIR: not tried, no file system could be mounted here"
+# A full TMPDIR: a small file system, mounted in a namespace that ends with
+# the script. What is left on it is read there.
+if ! unshare --map-root-user --mount true 2>/dev/null; then
+    echo "full TMPDIR: not tried, no mount namespace could be made here"
     exit 0
 fi
-run_at_exit umount -- "$base/full"
-head -c 1M /dev/zero >"$base/full/filler" 2>/dev/null || true
+mkdir "$base/full"
 status=0
-TMPDIR=$base/full bash "$0" child normal "$base/report" 2>"$base/errors" || status=$?
-((status == 1)) || fail "full TMPDIR: status $status, not 1"
+unshare --map-root-user --mount bash -c 'mount -t tmpfs -o size=64k tmpfs "$1" || exit 99
+    head -c 1M /dev/zero >"$1/filler" 2>/dev/null
+    status=0
+    TMPDIR=$1 bash "$2" child normal "$3" || status=$?
+    ls -A "$1" >"$4"
+    exit "$status"' full-tmpdir "$base/full" "$0" "$base/report" "$base/left" 2>"$base/errors" || status=$?
+((status == 1)) || fail "full TMPDIR: status $status, not 1: $(<"$base/errors")"
 [[ $(wc -l <"$base/errors") -eq 1 && $(<"$base/errors") == *"$base/full (TMPDIR): No space left"* ]] ||
     fail "full TMPDIR: not one line saying it is full: $(<"$base/errors")"
-[[ $(ls -A "$base/full") == filler ]] || fail "full TMPDIR: left behind: $(ls -A "$base/full")"
+[[ $(<"$base/left") == filler ]] || fail "full TMPDIR: left behind: $(<"$base/left")"
 echo "full TMPDIR: status 1, $(<"$base/errors")"

@@ -4,7 +4,7 @@
 # run as they do for a user while the build and the suite do only what a case
 # asks of them:
 #
-#   make_stand_in_clone "$clone"      # scripts/, .ci/ and fuzz/corpus/
+#   make_stand_in_clone "$clone"      # scripts/, .ci/, the presets and fuzz/corpus/
 #   PATH="$stand_ins:$PATH" ...       # stand-ins for cmake and ctest
 #
 # What the stand-ins do, set in their environment:
@@ -15,9 +15,8 @@
 #   STAND_IN_HOLD=STEP    that step ("build" or "suite") runs until stopped,
 #                         in a child as compilers and tests do, once it has
 #                         touched STAND_IN_READY
-# Otherwise a build does nothing and a suite passes its one test. Like the
-# Qt programs a real build runs, a build makes a runtime folder in TMPDIR
-# when it is given none.
+# Otherwise a build does nothing and a suite passes its one test; the
+# presets are listed by the real CMake.
 
 tests_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$tests_scripts/../../scripts/at-exit.sh"
@@ -25,12 +24,14 @@ source "$tests_scripts/../../scripts/at-exit.sh"
 make_stand_in_clone() {
     local clone=$1 top=$tests_scripts/../..
     mkdir -p "$clone/fuzz/corpus"
-    cp -r "$top/scripts" "$top/.ci" "$clone"/
+    cp -r "$top/scripts" "$top/.ci" "$top/CMakePresets.json" "$clone"/
     echo seed >"$clone/fuzz/corpus/seed"
     printf '#!/usr/bin/env bash\n' >"$clone/scripts/install-dependencies.sh"
 }
 
 make_temp_folder stand_ins stand-ins.XXXXXX
+REAL_CMAKE=$(command -v cmake)
+export REAL_CMAKE
 cat >"$stand_ins/cmake" <<'STAND_IN'
 #!/usr/bin/env bash
 hold() {
@@ -44,8 +45,8 @@ case $(basename "$0") in
         echo "100% tests passed, 0 tests failed out of 1"
         ;;
     cmake)
+        [[ $1 != --list-presets* ]] || exec "$REAL_CMAKE" "$@"
         [[ -z ${CMAKE_CALLS:-} ]] || printf '%s\n' "$*" >>"$CMAKE_CALLS"
-        [[ -n ${XDG_RUNTIME_DIR:-} ]] || mkdir -p "${TMPDIR:-/tmp}/runtime-$(id -un)"
         if [[ $1 == --build ]]; then
             [[ ${STAND_IN_HOLD:-} != build ]] || hold
             exit 0
@@ -56,7 +57,7 @@ case $(basename "$0") in
                 exit 1
             fi
         done
-        if [[ -n ${STAND_IN_WRITES:-} && $* =~ \ -B\ (.*)\ -DCMAKE_BUILD_TYPE= ]]; then
+        if [[ -n ${STAND_IN_WRITES:-} && $* =~ \ -B\ ([^ ]*) ]]; then
             head -c 1M /dev/zero >"${BASH_REMATCH[1]}/CMakeCache.txt"
         fi
         ;;
