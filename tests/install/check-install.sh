@@ -12,7 +12,13 @@ probe=$2
 source "$(dirname "$0")/../../scripts/at-exit.sh"
 make_temp_folder scratch check-install.XXXXXX
 prefix=$scratch/caf$'\xe9'
+# An install writes its manifest into the build folder: one install of ours
+# at a time, each keeping its own manifest.
+exec {install_lock}>>"$build/check-install.lock"
+flock "$install_lock"
 cmake --install "$build" --prefix "$prefix" >/dev/null
+cp -- "$build/install_manifest.txt" "$scratch/manifest"
+exec {install_lock}>&-
 
 fail() { echo "$*" >&2; exit 1; }
 [[ -L $prefix/bin/karuta ]] || fail "bin/karuta is not a link"
@@ -22,7 +28,7 @@ fail() { echo "$*" >&2; exit 1; }
 pictures=$(find "$prefix/lib/karuta/resources" -name '*.bmp' | wc -l)
 ((pictures == 101)) || fail "lib/karuta/resources holds $pictures pictures, not 101"
 # What the manifest lists is what an uninstall removes: all of it.
-unlisted=$(comm -23 <(find "$prefix" ! -type d | sort) <(sort "$build/install_manifest.txt"))
+unlisted=$(comm -23 <(find "$prefix" ! -type d | sort) <(sort "$scratch/manifest"))
 [[ -z $unlisted ]] || fail "install_manifest.txt leaves out: $unlisted"
 
 cp "$probe" "$prefix/lib/karuta/probe"

@@ -178,8 +178,8 @@ settings=(
 )
 for setting in "${settings[@]}"; do
     read -r -a variables <<<"$setting"
-    # Relinked, so that the build lists the cases again with the setting there.
-    touch "$project/suite.cpp"
+    # Linked again, so that the build lists the cases again with the setting there.
+    rm -f -- "$project/build/suite"
     status=0
     (cd "$project" && env "${variables[@]}" TMPDIR="$project/tmp" cmake --preset default -DKARUTA_TOP="$top" &&
         env "${variables[@]}" TMPDIR="$project/tmp" cmake --build --preset default &&
