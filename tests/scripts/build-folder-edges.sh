@@ -94,14 +94,14 @@ done
 # Runs a command in CLONE as in a clone the user cannot write: on a read-only
 # view of it, in a mount namespace that ends with the command.
 as_read_only() {
-    unshare --map-root-user --mount bash -c 'mount --bind -o ro "$1" "$1" && cd "$1" && exec "${@:2}"' \
+    "${own_mounts[@]}" bash -c 'mount --bind -o ro "$1" "$1" && cd "$1" && exec "${@:2}"' \
         read-only "$@"
 }
 clone="$scratch/read-only/the clone"
 make_stand_in_clone "$clone"
 home=$scratch/read-only/home
 mkdir "$home"
-if ! unshare --map-root-user --mount true 2>/dev/null; then
+if ! own_mounts_work; then
     echo "a clone the user cannot write: not tried, no mount namespace could be made here"
 else
     status=0
@@ -209,12 +209,12 @@ echo "a path with brackets: configured and checked in $clone"
 clone=$scratch/full/clone
 make_stand_in_clone "$clone"
 mkdir "$clone/build-game"
-if ! unshare --map-root-user --mount true 2>/dev/null; then
+if ! own_mounts_work; then
     echo "full disk: not tried, no mount namespace could be made here"
     exit 0
 fi
 status=0
-unshare --map-root-user --mount bash -c 'mount -t tmpfs -o size=64k tmpfs "$1/build-game" && cd "$1" && exec "${@:2}"' \
+"${own_mounts[@]}" bash -c 'mount -t tmpfs -o size=64k tmpfs "$1/build-game" && cd "$1" && exec "${@:2}"' \
     full-disk "$clone" env STAND_IN_WRITES=1 PATH="$stand_ins:$PATH" bash scripts/run-game.sh \
     >"$scratch/out" 2>"$scratch/errors" || status=$?
 ((status != 0)) && grep -q 'No space left on device' "$scratch/errors" ||

@@ -269,13 +269,13 @@ echo "a broken sanitizer build: status $status, $last"
 
 # A full TMPDIR: a small file system, mounted in a namespace that ends with
 # the script. What is left on it is read there.
-if ! unshare --map-root-user --mount true 2>/dev/null; then
+if ! own_mounts_work; then
     echo "full TMPDIR: not tried, no mount namespace could be made here"
     exit 0
 fi
 mkdir "$base/full"
 status=0
-unshare --map-root-user --mount bash -c 'mount -t tmpfs -o size=64k tmpfs "$1" || exit 99
+"${own_mounts[@]}" bash -c 'mount -t tmpfs -o size=64k tmpfs "$1" || exit 99
     head -c 1M /dev/zero >"$1/filler" 2>/dev/null
     status=0
     TMPDIR=$1 bash "$2" child normal "$3" || status=$?

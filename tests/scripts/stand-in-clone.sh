@@ -21,6 +21,12 @@
 tests_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$tests_scripts/../../scripts/at-exit.sh"
 
+# A command run with this in front has mounts of its own, as a root of its
+# own: what it mounts goes when it ends, however it ends, and nobody else
+# sees it. The cases that mount are tried where such a namespace can be made.
+own_mounts=(unshare --map-root-user --mount)
+own_mounts_work() { "${own_mounts[@]}" true 2>/dev/null; }
+
 make_stand_in_clone() {
     local clone=$1 top=$tests_scripts/../..
     mkdir -p "$clone/fuzz/corpus"
