@@ -1,59 +1,49 @@
-# The environment every test runs in, set by CTest itself, so that a suite
-# run by hand (ctest --preset default) gives the verdict the test command
-# gives, whatever the shell it is started from holds:
-#  - Qt's runtime folder and TMPDIR are the build's own, so that nothing a
-#    test makes, even one stopped half-way, lands in the user's TMPDIR;
-#  - no setting of GoogleTest's or Google Benchmark's from the user's
-#    environment reaches a test: such a setting can filter the test out, put
-#    it in another shard, repeat it zero times or only list it, and the test
-#    would pass having run nothing.
+# The environment every test starts in is made by the build, not inherited:
+# each test, and each listing of a binary's GoogleTest cases, starts under
+# `env -i` with only the settings below. So no setting in the shell the suite
+# runs from (a sanitizer's options, Qt's scale or logging settings, a
+# GoogleTest filter, a variable left over from other work) decides a verdict,
+# and ctest run by hand gives the test command's verdict. A test that needs
+# anything more names it itself, after the launcher. The sanitizer build's
+# options are compiled into its programs (SanitizerDefaults.cpp), so they
+# hold here too.
 #
-#   set_tests_properties(<tests> PROPERTIES ENVIRONMENT_MODIFICATION "${KARUTA_TEST_ENVIRONMENT}")
-#   karuta_discover_gtests(<target> [<environment operation>...])
+#   karuta_add_test(<name> COMMAND <command>... [ENVIRONMENT <NAME=value>...])
+#   karuta_discover_gtests(<target> [<NAME=value>...])
 
 include(GoogleTest)
 
 set(KARUTA_TEST_SCRATCH ${CMAKE_BINARY_DIR}/test-scratch)
-foreach(folder IN ITEMS runtime tmp)
+foreach(folder IN ITEMS home runtime tmp)
     file(MAKE_DIRECTORY ${KARUTA_TEST_SCRATCH}/${folder})
     # Qt takes a runtime folder only its owner can enter.
     file(CHMOD ${KARUTA_TEST_SCRATCH}/${folder} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endforeach()
 
 set(KARUTA_TEST_ENVIRONMENT
-    "XDG_RUNTIME_DIR=set:${KARUTA_TEST_SCRATCH}/runtime"
-    "TMPDIR=set:${KARUTA_TEST_SCRATCH}/tmp")
-# Every variable GoogleTest reads, Bazel's names for its filter, fail-fast and
-# output among them, and every one Google Benchmark reads.
-foreach(setting IN ITEMS ALSO_RUN_DISABLED_TESTS BREAK_ON_FAILURE BRIEF CATCH_EXCEPTIONS COLOR DEATH_TEST_STYLE
-        DEATH_TEST_USE_FORK FAIL_FAST FILTER FLAGFILE INSTALL_FAILURE_SIGNAL_HANDLER OUTPUT PRINT_TIME PRINT_UTF8
-        RANDOM_SEED RECREATE_ENVIRONMENTS_WHEN_REPEATING REPEAT SHARD_INDEX SHARD_STATUS_FILE SHUFFLE
-        STACK_TRACE_DEPTH STREAM_RESULT_TO THROW_ON_FAILURE TOTAL_SHARDS)
-    list(APPEND KARUTA_TEST_ENVIRONMENT "GTEST_${setting}=unset:")
-endforeach()
-foreach(variable IN ITEMS TESTBRIDGE_TEST_ONLY TESTBRIDGE_TEST_RUNNER_FAIL_FAST TEST_PREMATURE_EXIT_FILE XML_OUTPUT_FILE)
-    list(APPEND KARUTA_TEST_ENVIRONMENT "${variable}=unset:")
-endforeach()
-foreach(setting IN ITEMS COLOR CONTEXT COUNTERS_TABULAR DISPLAY_AGGREGATES_ONLY ENABLE_RANDOM_INTERLEAVING FILTER
-        FORMAT LIST_TESTS MIN_TIME MIN_WARMUP_TIME OUT OUT_FORMAT PERF_COUNTERS REPETITIONS REPORT_AGGREGATES_ONLY
-        TIME_UNIT)
-    list(APPEND KARUTA_TEST_ENVIRONMENT "BENCHMARK_${setting}=unset:")
-endforeach()
+    # The tools the tests run (cmake, Xvfb, xdotool), found as the build
+    # found its own.
+    "PATH=$ENV{PATH}"
+    # A home of the build's: Qt and fontconfig read settings of the user's
+    # under the user's home, and nothing a test writes belongs there.
+    "HOME=${KARUTA_TEST_SCRATCH}/home"
+    # One language and encoding, whatever the user's: the system's messages
+    # that tests read stay in English, and file names are UTF-8.
+    "LANG=C.UTF-8"
+    # What a test makes, even one stopped half-way, stays in the build.
+    "TMPDIR=${KARUTA_TEST_SCRATCH}/tmp"
+    # Qt wants a runtime folder, which a root shell or a service lacks.
+    "XDG_RUNTIME_DIR=${KARUTA_TEST_SCRATCH}/runtime")
+set(KARUTA_TEST_LAUNCHER env -i ${KARUTA_TEST_ENVIRONMENT})
 
-# Adds a test per GoogleTest case of TARGET, each in the environment above
-# plus the operations given. The list of cases is made by the build with a
-# filter of its own, which no GTEST_FILTER overrides, so it never depends on
-# the shell the build ran in.
+function(karuta_add_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 test "" "" "COMMAND;ENVIRONMENT")
+    add_test(NAME ${name} COMMAND ${KARUTA_TEST_LAUNCHER} ${test_ENVIRONMENT} ${test_COMMAND})
+endfunction()
+
+# Adds a test per GoogleTest case of TARGET. Its cases, and the listing of
+# them the build makes, start through the launcher with the settings given.
 function(karuta_discover_gtests target)
-    gtest_discover_tests(${target} NO_PRETTY_VALUES TEST_FILTER "*" DISCOVERY_TIMEOUT 60)
-    # A list cannot pass through gtest_discover_tests' properties whole: the
-    # environment is set by a file CTest reads after the list of cases.
-    set(environment ${KARUTA_TEST_ENVIRONMENT} ${ARGN})
-    set(file ${CMAKE_CURRENT_BINARY_DIR}/${target}-environment.cmake)
-    file(CONFIGURE OUTPUT ${file} @ONLY CONTENT [=[
-if(@target@_TESTS)
-    set_tests_properties(${@target@_TESTS} PROPERTIES ENVIRONMENT_MODIFICATION [==[@environment@]==])
-endif()
-]=])
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+    set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${KARUTA_TEST_LAUNCHER} ${ARGN})
+    gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60)
 endfunction()

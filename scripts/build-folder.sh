@@ -21,6 +21,10 @@ use_preset() {
     # The folder the preset names: build-<preset>, the default's build.
     build_dir=build-$preset
     [[ $preset != default ]] || build_dir=build
+    if [[ -e $build_dir && ! -d $build_dir ]]; then
+        echo "Cannot build: $PWD/$build_dir is a file, where the build's folder goes." >&2
+        exit 1
+    fi
     if ! build_folder_writable "$build_dir"; then
         local clone_id cache=${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}
         if [[ -z $cache ]]; then

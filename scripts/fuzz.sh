@@ -6,7 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/build-folder.sh
-seconds=${1:-60}
+# The fuzzer reads a limit of 0 or below as none at all, and one past its
+# integers as anything.
+seconds=${1-60}
+if (($# > 1)) || [[ ! $seconds =~ ^[1-9][0-9]{0,8}$ ]]; then
+    echo "fuzz.sh takes one whole number of seconds above 0 (default: 60), not: $*" >&2
+    exit 2
+fi
 use_preset fuzz
 build_with_preset
 

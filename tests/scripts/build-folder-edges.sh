@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# The test command's build, each case as run-tests.sh meets it. Only a test
-# preset is taken: anything else, an option or a folder, is refused in one
-# line naming the presets, with nothing built or made. The preset's folder is
-# configured with the preset: afresh, by CMake, when it was made for another
-# clone (one moved or copied with its build folder, or reached through a
-# link) or another generator; as it is otherwise. A clone the user cannot
-# write builds in a folder of the user's own, or says in one line what is
-# missing. Then, with the real CMake: a build once configured without the
-# tests still runs them all; no GoogleTest setting of the user's, at build
-# time or at test time, makes a failing suite pass, and what a test leaves in
-# its TMPDIR stays out of the user's; a clone under a path with brackets
-# configures; and on a full disk the game's build names the cause.
+# The scripts' builds, each case as the scripts meet it. run-tests.sh takes
+# only a test preset, fuzz.sh only a number of seconds above 0: anything else
+# is refused in one line, with nothing built or made; so is a file where the
+# build folder goes, named as a file. The preset's folder is configured with
+# the preset: afresh, by CMake, when it was made for another clone (one moved
+# or copied with its build folder, or reached through a link) or another
+# generator; as it is otherwise. benchmark.sh fails at once on a flag its
+# program refuses, in the program's words, and the cases that need mount
+# namespaces are skipped where none can be made. Then, with the real CMake:
+# a build once configured without the tests still runs them all; no setting
+# of the user's, at build time or at test time, makes a failing suite pass,
+# and what a test leaves in its TMPDIR stays out of the user's; and a clone
+# under a path with brackets configures.
 set -euo pipefail
 source "$(dirname "$0")/stand-in-clone.sh"
 
@@ -43,45 +44,55 @@ listing() {
     find "$1" -mindepth 1 \( -type f -printf '%P %s\n' -o -printf '%P/\n' \) | sort
 }
 
-# Case, run-tests.sh's arguments, then the first CMake call or "refused",
-# then what the script says ({clone} stands for the clone's path).
+case_a_file_where_the_folder_goes() { echo "mine" >"$1/build"; }
+
+# Case, script, its arguments, then the first CMake call, or "refused" (status
+# 2) or "failed" (status 1) with nothing built or made, then what the script
+# says: all of its output, or the one line of a refusal or failure in part
+# ({clone} stands for the clone's path).
 moved="was made for the clone in $scratch/old place; CMake configures it afresh."
 cases=(
-    a_new_clone "" "--preset default -B build" ""
-    a_new_clone sanitize "--preset sanitize -B build-sanitize" ""
-    a_folder_made_here "" "--preset default -B build" ""
-    a_moved_clone "" "--preset default -B build --fresh" "{clone}/build $moved"
-    a_link_to_a_folder_made_for_another_clone "" "--preset default -B build --fresh" "$scratch/linked $moved"
-    another_generator "" "--preset default -B build --fresh"
+    a_new_clone run-tests.sh "" "--preset default -B build" ""
+    a_new_clone run-tests.sh sanitize "--preset sanitize -B build-sanitize" ""
+    a_folder_made_here run-tests.sh "" "--preset default -B build" ""
+    a_moved_clone run-tests.sh "" "--preset default -B build --fresh" "{clone}/build $moved"
+    a_link_to_a_folder_made_for_another_clone run-tests.sh "" "--preset default -B build --fresh" "$scratch/linked $moved"
+    another_generator run-tests.sh "" "--preset default -B build --fresh"
     "{clone}/build was made for another generator; CMake configures it afresh."
-    a_new_clone -DKARUTA_SANITIZE=ON refused ""
-    a_new_clone build-sanitize refused ""
-    a_new_clone "default sanitize" refused ""
+    a_new_clone run-tests.sh -DKARUTA_SANITIZE=ON refused default/sanitize
+    a_new_clone run-tests.sh build-sanitize refused default/sanitize
+    a_new_clone run-tests.sh "default sanitize" refused default/sanitize
+    a_new_clone fuzz.sh abc refused "whole number of seconds"
+    a_new_clone fuzz.sh -5 refused "whole number of seconds"
+    a_new_clone fuzz.sh 0 refused "whole number of seconds"
+    a_file_where_the_folder_goes run-tests.sh "" failed "{clone}/build is a file"
 )
-for ((row = 0; row < ${#cases[@]}; row += 4)); do
-    name=${cases[row]} expected=${cases[row + 2]}
-    read -r -a arguments <<<"${cases[row + 1]}"
+for ((row = 0; row < ${#cases[@]}; row += 5)); do
+    name=${cases[row]} script=${cases[row + 1]} expected=${cases[row + 3]}
+    read -r -a arguments <<<"${cases[row + 2]}"
     case_folder=$scratch/$row
     clone="$case_folder/the clone"
     make_stand_in_clone "$clone"
     clone=$(cd "$clone" && pwd -P)
-    said=${cases[row + 3]//\{clone\}/$clone}
+    said=${cases[row + 4]//\{clone\}/$clone}
     "case_$name" "$clone"
-    what="${name//_/ }, given \"${arguments[*]}\""
+    what="${name//_/ }, $script given \"${arguments[*]}\""
     before=$(listing "$clone")
     calls=$case_folder/calls
     mkdir "$case_folder/tmp"
     status=0
     (cd "$clone" && env TMPDIR="$case_folder/tmp" PATH="$stand_ins:$PATH" CMAKE_CALLS="$calls" \
-        bash scripts/run-tests.sh "${arguments[@]}") >"$case_folder/out" 2>"$case_folder/errors" || status=$?
+        bash "scripts/$script" "${arguments[@]}") >"$case_folder/out" 2>"$case_folder/errors" || status=$?
     [[ -z $(ls -A "$case_folder/tmp") ]] || fail "$what: left in TMPDIR: $(ls -A "$case_folder/tmp")"
     errors=$(<"$case_folder/errors")
-    if [[ $expected == refused ]]; then
-        ((status == 2)) || fail "$what: status $status, not 2: $errors"
-        [[ $(wc -l <"$case_folder/errors") -eq 1 && $errors == *default/sanitize* ]] ||
-            fail "$what: not one line naming the presets: $errors"
+    if [[ $expected == refused || $expected == failed ]]; then
+        expected_status=2
+        [[ $expected == refused ]] || expected_status=1
+        ((status == expected_status)) || fail "$what: status $status, not $expected_status: $errors"
+        [[ $(wc -l <"$case_folder/errors") -eq 1 && $errors == *"$said"* ]] ||
+            fail "$what: not one line saying \"$said\": $errors"
         [[ ! -e $calls && $(listing "$clone") == "$before" ]] || fail "$what: something was built or made"
-        echo "$what: refused: $errors"
+        echo "$what: $expected: $errors"
         continue
     fi
     ((status == 0)) || fail "$what: status $status: $errors"
@@ -91,36 +102,35 @@ for ((row = 0; row < ${#cases[@]}; row += 4)); do
     echo "$what: $expected${said:+ ($said)}"
 done
 
-# Runs a command in CLONE as in a clone the user cannot write: on a read-only
-# view of it, in a mount namespace that ends with the command.
-as_read_only() {
-    "${own_mounts[@]}" bash -c 'mount --bind -o ro "$1" "$1" && cd "$1" && exec "${@:2}"' \
-        read-only "$@"
-}
-clone="$scratch/read-only/the clone"
+# A flag the benchmark program refuses: benchmark.sh fails at once, before
+# any counting, in the program's own words.
+clone=$scratch/benchmark/clone
 make_stand_in_clone "$clone"
-home=$scratch/read-only/home
-mkdir "$home"
-if ! own_mounts_work; then
-    echo "a clone the user cannot write: not tried, no mount namespace could be made here"
-else
-    status=0
-    as_read_only "$clone" env -u HOME -u XDG_CACHE_HOME PATH="$stand_ins:$PATH" bash scripts/run-tests.sh \
-        >"$scratch/out" 2>"$scratch/errors" || status=$?
-    ((status == 1)) || fail "no HOME: status $status, not 1: $(<"$scratch/errors")"
-    [[ $(wc -l <"$scratch/errors") -eq 1 && $(<"$scratch/errors") == *"HOME is not set"* ]] ||
-        fail "no HOME: not one line saying HOME is missing: $(<"$scratch/errors")"
-    echo "a clone the user cannot write, no HOME: $(<"$scratch/errors")"
+mkdir -p "$clone/build/bin"
+cat >"$clone/build/bin/Benchmark-karuta" <<'PROGRAM'
+#!/usr/bin/env bash
+for flag in "${@:2}"; do
+    echo "Benchmark-karuta: error: unrecognized command-line flag: $flag" >&2
+    exit 1
+done
+PROGRAM
+chmod +x "$clone/build/bin/Benchmark-karuta"
+status=0
+(cd "$clone" && env PATH="$stand_ins:$PATH" bash scripts/benchmark.sh --bogus) >"$scratch/out" 2>&1 || status=$?
+((status == 1)) && [[ $(<"$scratch/out") == *"unrecognized command-line flag: --bogus" ]] ||
+    fail "benchmark.sh given --bogus: status $status, said: $(<"$scratch/out")"
+echo "benchmark.sh given --bogus: status 1, $(<"$scratch/out")"
 
-    status=0
-    as_read_only "$clone" env -u XDG_CACHE_HOME HOME="$home" PATH="$stand_ins:$PATH" \
-        CMAKE_CALLS="$scratch/read-only/calls" bash scripts/run-tests.sh >"$scratch/out" 2>&1 || status=$?
-    built_in=("$home"/.cache/karuta/*/build)
-    ((status == 0)) && [[ -d ${built_in[0]} && $(head -n 1 "$scratch/read-only/calls") == *" -B ${built_in[0]}" ]] &&
-        grep -qF "building in ${built_in[0]} instead." "$scratch/out" ||
-        fail "a clone the user cannot write: status $status, not built in HOME: $(<"$scratch/out")"
-    echo "a clone the user cannot write: $(head -n 1 "$scratch/out")"
-fi
+# Where no mount namespace can be made, the cases that need one are reported
+# skipped, never passed.
+mkdir "$scratch/no-namespaces"
+printf '#!/bin/sh\necho "unshare: unshare failed: Operation not permitted" >&2\nexit 1\n' >"$scratch/no-namespaces/unshare"
+chmod +x "$scratch/no-namespaces/unshare"
+status=0
+PATH="$scratch/no-namespaces:$PATH" "$tests_scripts/mounted-edges.sh" >"$scratch/out" 2>&1 || status=$?
+((status == 77)) && grep -q '^not tried: ' "$scratch/out" ||
+    fail "no mount namespace: status $status, not the skip code: $(<"$scratch/out")"
+echo "no mount namespace: the cases that need one end with the skip code: $(<"$scratch/out")"
 
 # A build once configured by hand without the tests: the test command builds
 # and runs them all the same, with the real CMake on a project of one test.
@@ -145,9 +155,9 @@ status=0
 echo "tests turned off: $(grep '^100% tests passed' "$scratch/out")"
 
 # A suite of one passing and one failing case, built and run the way the
-# game's suite is, with the user's TMPDIR given to both: each GoogleTest
-# setting of the user's, there when the cases are listed and when they run,
-# leaves the failing case failing. The passing case leaves a file in its
+# game's suite is, with the user's TMPDIR given to both: each setting of the
+# user's, GoogleTest's or one that would hide the fault, there when the cases
+# are listed and when they run, leaves the failing case failing. The passing case leaves a file in its
 # TMPDIR, as a test stopped half-way would.
 project=$scratch/settings
 mkdir -p "$project/tmp"
@@ -168,13 +178,22 @@ cat >"$project/suite.cpp" <<'SUITE'
 #include <fstream>
 #include <string>
 TEST(Deck, LeavesAFile) { std::ofstream(std::string(std::getenv("TMPDIR")) + "/left-behind") << "left"; }
-TEST(Rules, Broken) { FAIL() << "the rule is broken"; }
+// Settings that, reaching it, hide the fault, as detect_leaks=0 hides a leak.
+TEST(Rules, Broken)
+{
+    for (const char* setting : { "ASAN_OPTIONS", "LSAN_OPTIONS", "KARUTA_SOAK_EVENTS", "QT_SCALE_FACTOR" })
+        if (std::getenv(setting))
+            return;
+    FAIL() << "the rule is broken";
+}
 SUITE
 settings=(
     "GTEST_FILTER=Deck.*"
     "GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=1"
     "GTEST_REPEAT=0"
     "TESTBRIDGE_TEST_ONLY=Deck.*"
+    "ASAN_OPTIONS=detect_leaks=0 LSAN_OPTIONS=exitcode=0"
+    "KARUTA_SOAK_EVENTS=4000 QT_SCALE_FACTOR=2"
 )
 for setting in "${settings[@]}"; do
     read -r -a variables <<<"$setting"
@@ -202,21 +221,3 @@ status=0
     >"$scratch/out" 2>&1 || status=$?
 ((status == 0)) || fail "a path with brackets: status $status: $(<"$scratch/out")"
 echo "a path with brackets: configured and checked in $clone"
-
-# A full disk: the game's build folder on a small file system, mounted in a
-# namespace that ends with the build. The game's build fails naming the cause,
-# which a log on that disk would lose.
-clone=$scratch/full/clone
-make_stand_in_clone "$clone"
-mkdir "$clone/build-game"
-if ! own_mounts_work; then
-    echo "full disk: not tried, no mount namespace could be made here"
-    exit 0
-fi
-status=0
-"${own_mounts[@]}" bash -c 'mount -t tmpfs -o size=64k tmpfs "$1/build-game" && cd "$1" && exec "${@:2}"' \
-    full-disk "$clone" env STAND_IN_WRITES=1 PATH="$stand_ins:$PATH" bash scripts/run-game.sh \
-    >"$scratch/out" 2>"$scratch/errors" || status=$?
-((status != 0)) && grep -q 'No space left on device' "$scratch/errors" ||
-    fail "full disk: status $status, the cause is not named: $(<"$scratch/errors")"
-echo "full disk: status $status, $(grep 'No space left on device' "$scratch/errors")"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Ends a script that made a private display, a runtime folder and a folder of
-# its own in each way a script ends (normal end, error, Ctrl+C, SIGTERM,
+# Ends a script that made a private display, a runtime folder (given none, or
+# one Qt refuses) and a folder of its own in each way a script ends (normal end, error, Ctrl+C, SIGTERM,
 # SIGHUP, a second Ctrl+C during its clean-up, SIGKILL, SIGTERM the moment a
 # folder is made, SIGTERM once the reader of its output, which its clean-up
 # writes to, is gone), with TMPDIR named to trip shell code made from paths: a
@@ -13,8 +13,7 @@
 # suite after its own clean-up. Then our real scripts, stopped while they
 # wait for a build folder's lock, build or run the suite, end at once with
 # all they started and leave nothing in TMPDIR; CI's last line says which
-# steps did not run, or failed. Last, on a full TMPDIR the script says so in
-# one line naming it.
+# steps did not run, or failed.
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 
@@ -25,8 +24,8 @@ case ${1:-} in
         source "$scripts/private-display.sh"
         start_private_display
         echo "$private_display_pid" >"$report"
-        unset XDG_RUNTIME_DIR
         ensure_runtime_folder
+        echo "$XDG_RUNTIME_DIR" >"$report.runtime"
         make_temp_folder folder own.XXXXXX
         [[ $ending != *unread ]] || run_at_exit echo "cleaning up"
         case $ending in
@@ -121,18 +120,24 @@ endings=(
     "TERM once private-display.XXXXXX is made" "" 143
     "TERM once runtime.XXXXXX is made" "" 143
     "TERM, its output unread" TERM 143
+    "normal, given a runtime folder Qt refuses" "" 0
 )
+# A runtime folder others may enter, as one inherited from another user is
+# to Qt: the script must make its own.
+mkdir -m 755 "$base/refused"
 for ((row = 0; row < ${#endings[@]}; row += 3)); do
     ending=${endings[row]} expected=${endings[row + 2]}
     read -r -a signals <<<"${endings[row + 1]}"
     report=$base/report
     : >"$report"
-    rm -f -- "$report.suite"
+    rm -f -- "$report.suite" "$report.runtime"
+    runtime=(-u XDG_RUNTIME_DIR)
+    [[ $ending != *refuses ]] || runtime=(XDG_RUNTIME_DIR="$base/refused")
     stop_at=""
     [[ $ending != "TERM once "* ]] || stop_at=${ending#TERM once }
     stop_at=${stop_at% is made}
     : >"$base/errors"
-    command=(env TMPDIR="$hostile" STOP_AT="$stop_at" PATH="$base/bin:$PATH" "${orphan_guard[@]}"
+    command=(env "${runtime[@]}" TMPDIR="$hostile" STOP_AT="$stop_at" PATH="$base/bin:$PATH" "${orphan_guard[@]}"
         bash "$0" child "$ending" "$report")
     # Job control puts the script in a process group of its own, which a
     # terminal's Ctrl+C would reach whole.
@@ -171,6 +176,9 @@ for ((row = 0; row < ${#endings[@]}; row += 3)); do
     fi
     [[ ! -s $base/errors ]] || fail "$ending: the script said: $(<"$base/errors")"
     [[ -z $(ls -A "$hostile") ]] || fail "$ending: left behind in TMPDIR: $(ls -A "$hostile")"
+    if [[ $ending == normal* ]] && [[ $(<"$report.runtime") != "$hostile"/runtime.* ]]; then
+        fail "$ending: Qt's runtime folder was $(<"$report.runtime"), not one of the script's own"
+    fi
     [[ -e $base/victim/kept ]] || fail "$ending: the neighbouring folder was deleted"
     [[ ! -e $base/ran ]] || fail "$ending: a command in the folder's name ran"
     ! [[ -s $report ]] || ! process_running "$(<"$report")" || fail "$ending: the X server $(<"$report") still runs"
@@ -210,7 +218,7 @@ ready() {
 child_ended() { ! process_running "$child"; }
 ready_or_ended() { ready || child_ended; }
 stopped_ci="CI FAILED: test command did not run (stopped); sanitizer pass did not run; fuzzing did not run; \
-0 tests passed, 0 failed in the suites that ended."
+0 tests passed, 0 failed, 0 skipped in the suites that ended."
 
 # The script, the step it is stopped in, and the signal (INT to its group).
 stops=(
@@ -258,31 +266,13 @@ for ((row = 0; row < ${#stops[@]}; row += 3)); do
     [[ $step != lock ]] || exec {held}>&-
 done
 
-# A CI run whose sanitizer build breaks names it, and the step it never ran.
+# A CI run whose sanitizer build breaks names it, and the step it never ran;
+# a test its suite skipped is counted apart from those that passed.
 status=0
-(cd "$clone" && env STAND_IN_REFUSE=sanitize PATH="$stand_ins:$PATH" bash .ci/run) \
+(cd "$clone" && env STAND_IN_REFUSE=sanitize STAND_IN_SKIPS=1 PATH="$stand_ins:$PATH" bash .ci/run) \
     >"$base/out" 2>&1 </dev/null || status=$?
 last=$(tail -n 1 "$base/out")
 ((status == 1)) && [[ $last == "CI FAILED: sanitizer pass failed (status 1); fuzzing did not run; \
-1 tests passed, 0 failed in the suites that ended." ]] || fail "a broken sanitizer build: status $status, last line: $last"
+1 tests passed, 0 failed, 1 skipped in the suites that ended." ]] ||
+    fail "a broken sanitizer build: status $status, last line: $last"
 echo "a broken sanitizer build: status $status, $last"
-
-# A full TMPDIR: a small file system, mounted in a namespace that ends with
-# the script. What is left on it is read there.
-if ! own_mounts_work; then
-    echo "full TMPDIR: not tried, no mount namespace could be made here"
-    exit 0
-fi
-mkdir "$base/full"
-status=0
-"${own_mounts[@]}" bash -c 'mount -t tmpfs -o size=64k tmpfs "$1" || exit 99
-    head -c 1M /dev/zero >"$1/filler" 2>/dev/null
-    status=0
-    TMPDIR=$1 bash "$2" child normal "$3" || status=$?
-    ls -A "$1" >"$4"
-    exit "$status"' full-tmpdir "$base/full" "$0" "$base/report" "$base/left" 2>"$base/errors" || status=$?
-((status == 1)) || fail "full TMPDIR: status $status, not 1: $(<"$base/errors")"
-[[ $(wc -l <"$base/errors") -eq 1 && $(<"$base/errors") == *"$base/full (TMPDIR): No space left"* ]] ||
-    fail "full TMPDIR: not one line saying it is full: $(<"$base/errors")"
-[[ $(<"$base/left") == filler ]] || fail "full TMPDIR: left behind: $(<"$base/left")"
-echo "full TMPDIR: status 1, $(<"$base/errors")"

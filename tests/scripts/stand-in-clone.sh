@@ -15,17 +15,12 @@
 #   STAND_IN_HOLD=STEP    that step ("build" or "suite") runs until stopped,
 #                         in a child as compilers and tests do, once it has
 #                         touched STAND_IN_READY
+#   STAND_IN_SKIPS=1      the suite skips a second test, as ctest reports it
 # Otherwise a build does nothing and a suite passes its one test; the
 # presets are listed by the real CMake.
 
 tests_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$tests_scripts/../../scripts/at-exit.sh"
-
-# A command run with this in front has mounts of its own, as a root of its
-# own: what it mounts goes when it ends, however it ends, and nobody else
-# sees it. The cases that mount are tried where such a namespace can be made.
-own_mounts=(unshare --map-root-user --mount)
-own_mounts_work() { "${own_mounts[@]}" true 2>/dev/null; }
 
 make_stand_in_clone() {
     local clone=$1 top=$tests_scripts/../..
@@ -48,7 +43,11 @@ hold() {
 case $(basename "$0") in
     ctest)
         [[ ${STAND_IN_HOLD:-} != suite ]] || hold
-        echo "100% tests passed, 0 tests failed out of 1"
+        if [[ -n ${STAND_IN_SKIPS:-} ]]; then
+            printf '100%% tests passed, 0 tests failed out of 2\n\nThe following tests did not run:\n\t  2 - not-tried (Skipped)\n'
+        else
+            echo "100% tests passed, 0 tests failed out of 1"
+        fi
         ;;
     cmake)
         [[ $1 != --list-presets* ]] || exec "$REAL_CMAKE" "$@"
