@@ -136,6 +136,10 @@ struct NamedHandler {
     Handler handler;
 };
 
+// clang 14 deduces no aggregate's arguments by itself.
+template <class Handler>
+NamedHandler(const char*, Handler) -> NamedHandler<Handler>;
+
 // Notes the event as bound to the handler of the list it calls, if it is bound at all.
 template <class Signature, class Handler>
 void NoteBinding(std::vector<Binding>& bindings, const KarutaWindowClass& window, const Control& control,

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <ranges>
 #include <set>
 
 #include "app/MessageWindowRecords.h"
@@ -191,8 +190,10 @@ TEST(LayoutRecordData, ListBox1RecordIsTheLongest)
     auto& listBox = Records::Control(17);
     EXPECT_EQ(listBox.name, "ListBox1");
     EXPECT_EQ(listBox.bytes.size(), 12544u);
-    auto sizes = AllRecords() | std::views::transform(&std::string_view::size);
-    EXPECT_EQ(std::ranges::max(sizes), listBox.bytes.size());
+    auto records = AllRecords();
+    auto longest = std::max_element(records.begin(), records.end(),
+        [](std::string_view a, std::string_view b) { return a.size() < b.size(); });
+    EXPECT_EQ(longest->size(), listBox.bytes.size());
 }
 
 }
