@@ -26,7 +26,7 @@ export QT_QPA_PLATFORM=offscreen
 make_temp_folder counts benchmark-counts.XXXXXX
 
 # Counts one side: the instructions of its measured parts (children
-# included), or with "whole" everything its process runs.
+# included), or for exec to first paint everything its process runs.
 count_side() {
     local side=$1 file=${1/\//.} status=0
     if [ "$side" = ExecToPaint/ours ] || [ "$side" = ExecToPaint/bare ]; then
