@@ -21,26 +21,41 @@
             return;                       \
     } while (false)
 
-// True when the current test ran in a new process and has been judged by it;
-// false in that new process.
-inline bool RanInAProcessOfItsOwn()
+inline QString CurrentTestName()
 {
-    static const char* const kMarker = "KARUTA_TEST_IN_A_PROCESS_OF_ITS_OWN";
     auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    QString name = QString::fromStdString(std::string(test->test_suite_name()) + "." + test->name());
-    if (qEnvironmentVariable(kMarker) == name)
-        return false;
+    return QString::fromStdString(std::string(test->test_suite_name()) + "." + test->name());
+}
 
+// Runs the current test alone in a new process, started by COMMAND (a
+// program and its first arguments, this test binary among them), and expects
+// it to pass there: not fail, not skip.
+inline void ExpectTheTestPassesInAProcessStartedBy(QStringList command, const QProcessEnvironment& environment)
+{
+    QString name = CurrentTestName();
     QProcess child;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kMarker, name);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), { "--gtest_filter=" + name, "--gtest_color=no" });
+    QString program = command.takeFirst();
+    child.start(program, command << "--gtest_filter=" + name << "--gtest_color=no");
     bool finished = child.waitForFinished(300000);
     QString output = QString::fromLocal8Bit(child.readAll());
     bool passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
         && output.contains("[  PASSED  ] 1 test.") && !output.contains("[  SKIPPED ]");
     EXPECT_TRUE(passed) << "the test in a process of its own:\n" << output.toStdString();
+}
+
+// True when the current test ran in a new process and has been judged by it;
+// false in that new process.
+inline bool RanInAProcessOfItsOwn()
+{
+    static const char* const kMarker = "KARUTA_TEST_IN_A_PROCESS_OF_ITS_OWN";
+    QString name = CurrentTestName();
+    if (qEnvironmentVariable(kMarker) == name)
+        return false;
+
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(kMarker, name);
+    ExpectTheTestPassesInAProcessStartedBy({ QCoreApplication::applicationFilePath() }, environment);
     return true;
 }

@@ -3,12 +3,18 @@
 // nothing of the shell ctest was run from.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QProcessEnvironment>
+#include <QStringList>
+
 #include <cstdlib>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
+
+#include "ProcessOfItsOwn.h"
+#include "TestLauncher.h"
 
 namespace {
 
@@ -22,20 +28,37 @@ std::set<std::string> NamesInEnvironment()
     return names;
 }
 
+// The launcher is env, its options, then NAME=value words.
 std::set<std::string> NamesTheBuildGives()
 {
     std::set<std::string> names { "QT_QPA_PLATFORM" };
-    std::istringstream launcherNames(KARUTA_LAUNCHER_NAMES);
-    for (std::string name; launcherNames >> name;)
-        names.insert(name);
+    for (std::string_view word : kTestLauncher)
+        if (word.find('=') != std::string_view::npos)
+            names.emplace(word.substr(0, word.find('=')));
     return names;
+}
+
+bool StartedByTheLauncher()
+{
+    const char* temporaryFolder = std::getenv("TMPDIR");
+    for (std::string_view word : kTestLauncher)
+        if (temporaryFolder && word == "TMPDIR=" + std::string(temporaryFolder))
+            return true;
+    return false;
 }
 
 TEST(TestEnvironment, HoldsOnlyWhatTheBuildGives)
 {
-    const char* temporaryFolder = std::getenv("TMPDIR");
-    if (!temporaryFolder || std::string_view(temporaryFolder) != KARUTA_LAUNCHER_TMPDIR)
-        GTEST_SKIP() << "not started by the build's launcher (run by hand?), so the environment is the caller's";
+    // Run by hand, the environment is the caller's: the case runs again as
+    // ctest starts it.
+    if (!StartedByTheLauncher()) {
+        QStringList command;
+        for (const char* word : kTestLauncher)
+            command << QString::fromUtf8(word);
+        ExpectTheTestPassesInAProcessStartedBy(command << QCoreApplication::applicationFilePath(),
+            QProcessEnvironment::systemEnvironment());
+        return;
+    }
     EXPECT_EQ(NamesInEnvironment(), NamesTheBuildGives());
 }
 
