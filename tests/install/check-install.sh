@@ -2,9 +2,9 @@
 # Installs the build in BUILD to a fresh prefix, then checks the result: the
 # program and its pictures under lib/karuta, bin/karuta a link to it, every
 # file listed in its manifest, a user's install_manifest.txt left as it was,
-# and a program started through such a link from / reading every picture (PROBE, copied beside the installed
-# program, reads them as the game does). The prefix's name is Latin-1, not
-# UTF-8, as a folder's name may be.
+# and a program started through such a link from / reading every picture
+# (PROBE, copied beside the installed program, reads them as the game does).
+# The prefix's name is Latin-1, not UTF-8, as a folder's name may be.
 set -euo pipefail
 build=$1
 probe=$2
@@ -17,7 +17,7 @@ fail() { echo "$*" >&2; exit 1; }
 # component our install rules make, it is a file of the test's own, not the
 # install_manifest.txt a user's install left; one install of ours at a time,
 # each keeping a copy.
-users_manifest() { md5sum <"$build/install_manifest.txt" 2>/dev/null || echo none; }
+users_manifest() { md5sum 2>/dev/null <"$build/install_manifest.txt" || echo none; }
 before=$(users_manifest)
 exec {install_lock}>>"$build/check-install.lock"
 flock "$install_lock"

@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
-# Ends a script that made a private display, a runtime folder (given none, or
-# one Qt refuses) and a folder of its own in each way a script ends (normal end, error, Ctrl+C, SIGTERM,
-# SIGHUP, a second Ctrl+C during its clean-up, SIGKILL, SIGTERM the moment a
-# folder is made, SIGTERM once the reader of its output, which its clean-up
-# writes to, is gone), with TMPDIR named to trip shell code made from paths: a
-# quote, a space, `$(...)` and a newline, and a neighbouring folder named
-# inside it. Stopped, the script is running a suite like ctest's: a leader
-# that ends at once on TERM, and members that each need half a second of
-# clean-up of their own. Each time the folders it made are gone, its server
-# and the suite have stopped and nothing else changed; killed outright, it
-# cannot remove its own folders, but its server and the suite still stop, the
-# suite after its own clean-up. Then our real scripts, stopped while they
-# wait for a build folder's lock, build or run the suite, end at once with
-# all they started and leave nothing in TMPDIR; CI's last line says which
-# steps did not run, or failed.
+# Ends a script that made a private display, a runtime folder (given none,
+# or one Qt refuses) and a folder of its own in each way a script ends
+# (normal end, error, Ctrl+C, SIGTERM, SIGHUP, a second Ctrl+C during its
+# clean-up, SIGKILL, SIGTERM the moment a folder is made, SIGTERM once the
+# reader of its output, which its clean-up writes to, is gone), with TMPDIR
+# named to trip shell code made from paths: a quote, a space, `$(...)` and a
+# newline, and a neighbouring folder named inside it. Stopped, the script is
+# running a suite like ctest's: a leader that ends at once on TERM, and
+# members that each need half a second of clean-up of their own. Each time
+# the folders it made are gone, its server and the suite have stopped and
+# nothing else changed; killed outright, it cannot remove its own folders,
+# but its server and the suite still stop, the suite after its own clean-up.
+# Then our real scripts, stopped while they wait for a build folder's lock,
+# build or run the suite, end at once with all they started and leave
+# nothing in TMPDIR; CI's last line says which steps did not run, or failed.
 set -euo pipefail
 scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 
